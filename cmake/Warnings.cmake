@@ -1,0 +1,12 @@
+# Warnings for our own targets only; third-party headers come in as system includes.
+function(pg_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
+    -Wimplicit-fallthrough -Wno-missing-field-initializers)
+endfunction()
+
+# Globs the .cpp files below a folder; new files are picked up on the next build.
+function(pg_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

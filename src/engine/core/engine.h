@@ -1,0 +1,84 @@
+#pragma once
+// Engine: the frame loop and the services every component reaches. One engine is
+// current at a time (the game's, or a test's); Engine::Current() returns it.
+//
+// Frame order: input, fixed steps of 0.02 s scaled time (physics, FixedUpdate,
+// contact callbacks), Start of new components, tweens, Update, routines,
+// LateUpdate, render, deferred destruction.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine_module.h"
+#include "engine/event/event.h"
+#include "engine/object/scene.h"
+#include "engine/random/random.h"
+#include "engine/time/time.h"
+
+namespace pg {
+
+class RoutineScheduler;
+class TweenEngine;
+
+class Engine {
+ public:
+  explicit Engine(uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Advances one frame by realDelta seconds of wall-clock time.
+  void Frame(float realDelta);
+
+  Time& time() { return time_; }
+  Random& random() { return *random_; }
+  void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+  RoutineScheduler& routines() { return *routines_; }
+  TweenEngine& tweens() { return *tweens_; }
+
+  // Scenes, in load order. The first one created is the active scene until changed.
+  Scene& CreateScene(std::string name);
+  void UnloadScene(Scene& scene);
+  Scene& activeScene() { return *active_; }
+  void SetActiveScene(Scene& scene) { active_ = &scene; }
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& s : scenes_)
+      if (T* t = s->FindObjectOfType<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  // Destroys an object or component of any scene at the end of the frame.
+  void Destroy(GameObject& object) { object.scene()->Destroy(object); }
+  void Destroy(Component& component) { component.gameObject().scene()->Destroy(component); }
+
+  void AddModule(EngineModule& module) { modules_.push_back(&module); }
+  void RemoveModule(EngineModule& module);
+
+  // Raised with true when the game goes to the background (minimised, focus lost,
+  // about to quit) and false when it returns. Savers flush on true.
+  Event<bool> onApplicationPause;
+  void NotifyPause(bool paused) { onApplicationPause.Raise(paused); }
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  Time time_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenEngine> tweens_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<std::unique_ptr<Scene>> unloading_;
+  Scene* active_ = nullptr;
+  std::vector<EngineModule*> modules_;
+  Engine* previous_ = nullptr;
+  bool quitRequested_ = false;
+};
+
+// Shorthands for code that runs inside the current engine.
+inline Time& GameTime() { return Engine::Current().time(); }
+inline Random& GameRandom() { return Engine::Current().random(); }
+
+}  // namespace pg

@@ -1,0 +1,74 @@
+#pragma once
+// Component: behaviour attached to a GameObject. Lifecycle, in order:
+// Awake (first time the object is active), OnEnable, Start (before its first
+// Update), Update / FixedUpdate / LateUpdate each frame while active and enabled,
+// OnDisable, OnDestroy. Destruction is deferred to the end of the frame.
+#include <memory>
+#include <vector>
+
+#include "engine/object/object.h"
+#include "engine/object/ref.h"
+
+namespace pg {
+
+class GameObject;
+class Transform;
+class CloneMap;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+
+  // Deep copy used by Instantiate; ComponentOf<> implements it.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // After a template is copied, points Ref fields that named objects inside the
+  // template at their copies.
+  virtual void RemapReferences(const CloneMap&) {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Lifecycle;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyPending_ = false;
+  bool destroyed_ = false;
+};
+
+// Implements Clone() by copy construction: class Foo : public ComponentOf<Foo> {...}
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace pg

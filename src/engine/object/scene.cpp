@@ -1,0 +1,223 @@
+#include "engine/object/scene.h"
+
+#include <algorithm>
+
+namespace pg {
+
+Scene::~Scene() {
+  // Tear down without callbacks into a half-destroyed scene.
+  roots_.clear();
+  objects_.clear();
+}
+
+GameObject& Scene::Create(std::string name, GameObject* parent, bool isTemplate) {
+  objects_.push_back(std::make_unique<GameObject>(this, std::move(name), isTemplate));
+  GameObject& g = *objects_.back();
+  if (parent) {
+    g.transform_.parent_ = &parent->transform();
+    parent->transform().children_.push_back(&g.transform());
+  } else if (!isTemplate) {
+    roots_.push_back(&g);
+  }
+  return g;
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  return Create(std::move(name), parent, parent && parent->isTemplate());
+}
+
+GameObject& Scene::CreateTemplate(std::string name, GameObject* parent) {
+  return Create(std::move(name), parent, true);
+}
+
+GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
+                             std::vector<GameObject*>& made) {
+  GameObject& copy = Create(original.name(), parent, false);
+  made.push_back(&copy);
+  map.Add(&original, &copy);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_.localPosition_ = original.transform_.localPosition_;
+  copy.transform_.localRotation_ = original.transform_.localRotation_;
+  copy.transform_.localScale_ = original.transform_.localScale_;
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    auto clone = c->Clone();
+    clone->owner_ = &copy;
+    map.Add(c.get(), clone.get());
+    copy.components_.push_back(std::move(clone));
+  }
+  for (Transform* child : original.transform_.children())
+    CloneTree(child->gameObject(), &copy, map, made);
+  return copy;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+  CloneMap map;
+  std::vector<GameObject*> made;
+  GameObject& root = CloneTree(original, parent, map, made);
+  for (GameObject* g : made)
+    for (auto& c : g->components_) c->RemapReferences(map);
+  lastCloneMap_ = std::move(map);
+  // Awake and OnEnable only once the whole copy exists, so components may look
+  // each other up.
+  for (GameObject* g : made) {
+    if (!g->activeInHierarchy()) continue;
+    for (size_t i = 0; i < g->components_.size(); ++i) Activate(*g->components_[i]);
+  }
+  return root;
+}
+
+void Scene::Activate(Component& c) {
+  if (c.destroyed_ || !c.owner_ || c.owner_->isTemplate()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
+  }
+  if (c.enabled_ && !c.enabledCalled_) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+    if (!c.started_) NoteNeedsStart(c);
+  }
+}
+
+void Scene::Deactivate(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  c.OnDisable();
+}
+
+void Scene::RunPendingStarts() {
+  // Starts may add components that need starting in turn.
+  while (!pendingStarts_.empty()) {
+    auto batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& ref : batch) {
+      Component* c = ref.get();
+      if (!c || c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
+  size_t count = objects_.size();  // objects made during the pass wait for the next frame
+  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+    GameObject& g = *objects_[i];
+    if (g.isTemplate_ || g.destroyPending_ || !g.activeInHierarchy()) continue;
+    size_t n = g.components_.size();
+    for (size_t k = 0; k < n && k < g.components_.size(); ++k) {
+      Component& c = *g.components_[k];
+      if (c.started_ && c.enabled_ && !c.destroyed_ && c.enabledCalled_) fn(c);
+      if (!g.activeInHierarchy()) break;
+    }
+  }
+}
+
+void Scene::FixedUpdate() { ForEachActiveComponent([](Component& c) { c.FixedUpdate(); }); }
+void Scene::Update() { ForEachActiveComponent([](Component& c) { c.Update(); }); }
+void Scene::LateUpdate() { ForEachActiveComponent([](Component& c) { c.LateUpdate(); }); }
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  destroyQueue_.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroyPending_) return;
+  component.destroyPending_ = true;
+  componentDestroyQueue_.push_back(&component);
+}
+
+void Scene::CollectTree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.transform_.children()) CollectTree(child->gameObject(), out);
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+  std::vector<GameObject*> doomed;
+  CollectTree(object, doomed);
+  RemoveObjects(doomed);
+}
+
+void Scene::RemoveObjects(std::vector<GameObject*>& doomed) {
+  for (GameObject* g : doomed) {
+    g->destroyPending_ = true;
+    for (auto& c : g->components_) {
+      if (c->destroyed_) continue;
+      Deactivate(*c);
+      if (c->awoken_) c->OnDestroy();
+      c->destroyed_ = true;
+    }
+  }
+  GameObject& top = *doomed.front();
+  if (Transform* p = top.transform_.parent_) {
+    auto& sib = p->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), &top.transform_), sib.end());
+  } else {
+    RemoveRoot(top);
+  }
+  auto isDoomed = [&](const std::unique_ptr<GameObject>& g) {
+    return std::find(doomed.begin(), doomed.end(), g.get()) != doomed.end();
+  };
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isDoomed), objects_.end());
+}
+
+void Scene::FlushDestroyed() {
+  // OnDestroy may destroy more; loop until quiet.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : comps) {
+      if (c->destroyed_) continue;
+      GameObject* owner = c->owner_;
+      Deactivate(*c);
+      if (c->awoken_) c->OnDestroy();
+      c->destroyed_ = true;
+      auto& list = owner->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                 list.end());
+    }
+    auto objs = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* g : objs) {
+      // Skip objects already removed as part of an ancestor's tree.
+      bool stillHere = std::any_of(objects_.begin(), objects_.end(),
+                                   [g](auto& p) { return p.get() == g; });
+      if (!stillHere) continue;
+      std::vector<GameObject*> doomed;
+      CollectTree(*g, doomed);
+      RemoveObjects(doomed);
+    }
+  }
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (auto& g : objects_)
+    if (!g->isTemplate_ && g->name() == name && g->activeInHierarchy()) return g.get();
+  return nullptr;
+}
+
+void Scene::AddRoot(GameObject& object) {
+  if (!object.isTemplate_) roots_.push_back(&object);
+}
+
+void Scene::RemoveRoot(GameObject& object) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+}
+
+int Scene::RootIndex(const GameObject& object) const {
+  return static_cast<int>(std::find(roots_.begin(), roots_.end(), &object) - roots_.begin());
+}
+
+void Scene::SetRootIndex(GameObject& object, int index) {
+  RemoveRoot(object);
+  size_t at = std::min(static_cast<size_t>(std::max(index, 0)), roots_.size());
+  roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), &object);
+}
+
+}  // namespace pg

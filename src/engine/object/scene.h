@@ -1,0 +1,107 @@
+#pragma once
+// Scene: owns game objects and drives their lifecycle. Several scenes may be
+// loaded at once; the Engine updates all of them in load order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/game_object.h"
+
+namespace pg {
+
+// Maps template objects to their copies during Instantiate.
+class CloneMap {
+ public:
+  void Add(const Object* from, Object* to) { map_[from] = to; }
+  Object* Find(const Object* from) const {
+    auto it = map_.find(from);
+    return it == map_.end() ? nullptr : it->second;
+  }
+  template <class T> void Remap(Ref<T>& ref) const {
+    if (T* t = ref.get())
+      if (Object* o = Find(static_cast<const Object*>(t))) ref = dynamic_cast<T*>(o);
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& CreateTemplate(std::string name, GameObject* parent = nullptr);
+  // Deep copy of a template or a live object; Awake/OnEnable run once the whole
+  // copy exists, if it is active.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  template <class T> T* Instantiate(const T& component, GameObject* parent = nullptr) {
+    GameObject& copy = Instantiate(component.gameObject(), parent);
+    return dynamic_cast<T*>(lastCloneMap_.Find(&component));
+  }
+
+  // Deferred to the end of the frame; children go with their parent.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void DestroyImmediate(GameObject& object);
+  void FlushDestroyed();
+
+  // Scene-wide searches over live (non-template) objects in hierarchy order.
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    for (GameObject* root : roots_)
+      if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (GameObject* root : roots_)
+      for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+  }
+  GameObject* Find(std::string_view name) const;  // first active object with that name
+
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  size_t objectCount() const { return objects_.size(); }
+
+  // Frame phases, called by Engine.
+  void RunPendingStarts();
+  void ForEachActiveComponent(const std::function<void(Component&)>& fn);
+  void FixedUpdate();
+  void Update();
+  void LateUpdate();
+
+  // Root bookkeeping used by Transform.
+  void AddRoot(GameObject& object);
+  void RemoveRoot(GameObject& object);
+  int RootIndex(const GameObject& object) const;
+  void SetRootIndex(GameObject& object, int index);
+
+  // Lifecycle entry points used by GameObject.
+  void Activate(Component& c);    // Awake if needed, then OnEnable
+  void Deactivate(Component& c);  // OnDisable if enabled
+  void NoteNeedsStart(Component& c) { pendingStarts_.push_back(Ref<Component>(c)); }
+
+ private:
+  GameObject& Create(std::string name, GameObject* parent, bool isTemplate);
+  GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
+                        std::vector<GameObject*>& made);
+  void CollectTree(GameObject& object, std::vector<GameObject*>& out);
+  void RemoveObjects(std::vector<GameObject*>& doomed);
+
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<Ref<Component>> pendingStarts_;
+  CloneMap lastCloneMap_;
+};
+
+}  // namespace pg

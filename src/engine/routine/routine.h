@@ -1,0 +1,9 @@
+#pragma once
+// Placeholder; replaced by the routine scheduler.
+namespace pg {
+class RoutineScheduler {
+ public:
+  void ResumeAll() {}
+  void StopAll() {}
+};
+}  // namespace pg

@@ -1,0 +1,14 @@
+#include "engine/time/time.h"
+
+#include <algorithm>
+
+namespace pg {
+
+void Time::BeginFrame(float realDelta) {
+  unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
+  deltaTime_ = unscaledDeltaTime_ * timeScale_;
+  unscaledTime_ += unscaledDeltaTime_;
+  time_ += deltaTime_;
+}
+
+}  // namespace pg

@@ -1,0 +1,49 @@
+#pragma once
+// Game time: scaled and unscaled clocks, time scale and frame counter. The Engine
+// advances it once per frame; inside a fixed step deltaTime() is the fixed step.
+
+namespace pg {
+
+class Time {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr float kMaxFrameDelta = 0.25f;  // longer hitches are clipped
+
+  float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float time() const { return inFixedStep_ ? fixedTime_ : time_; }
+  float unscaledTime() const { return unscaledTime_; }
+  float fixedTime() const { return fixedTime_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  long frameCount() const { return frameCount_; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  // Engine side.
+  void BeginFrame(float realDelta);
+  void EndFrame() { ++frameCount_; }
+  // Runs step() once per fixed step owed by this frame's scaled time.
+  template <class Step> void RunFixedSteps(Step&& step) {
+    accumulator_ += deltaTime_;
+    while (accumulator_ + 1e-6f >= kFixedDeltaTime) {
+      accumulator_ -= kFixedDeltaTime;
+      inFixedStep_ = true;
+      fixedTime_ += kFixedDeltaTime;
+      step();
+      inFixedStep_ = false;
+    }
+  }
+
+ private:
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  float time_ = 0;
+  float unscaledTime_ = 0;
+  float fixedTime_ = 0;
+  float accumulator_ = 0;
+  float timeScale_ = 1;
+  long frameCount_ = 0;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace pg

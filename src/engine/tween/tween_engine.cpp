@@ -1,0 +1,6 @@
+#include "engine/tween/tween_engine.h"
+
+namespace pg {
+void TweenEngine::Advance(float, float) {}
+void TweenEngine::KillAll() {}
+}  // namespace pg
