@@ -20,10 +20,10 @@ Engine::Engine(uint64_t seed)
 }
 
 Engine::~Engine() {
-  tweens_->KillAll();
-  routines_->StopAll();
   scenes_.clear();
   unloading_.clear();
+  tweens_->KillAll();
+  routines_->StopAll();
   gCurrent = previous_;
 }
 

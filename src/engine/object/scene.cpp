@@ -5,8 +5,14 @@
 namespace pg {
 
 Scene::~Scene() {
-  // Tear down without callbacks into a half-destroyed scene.
-  roots_.clear();
+  // Unloading destroys every object with its usual callbacks, last root first.
+  while (!roots_.empty()) {
+    std::vector<GameObject*> doomed;
+    CollectTree(*roots_.back(), doomed);
+    RemoveObjects(doomed);
+  }
+  destroyQueue_.clear();
+  componentDestroyQueue_.clear();
   objects_.clear();
 }
 
