@@ -93,6 +93,7 @@ void Scene::Deactivate(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   c.OnDisable();
+  if (onComponentDeactivated) onComponentDeactivated(c);
 }
 
 void Scene::RunPendingStarts() {

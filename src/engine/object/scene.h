@@ -88,6 +88,10 @@ class Scene {
   void Deactivate(Component& c);  // OnDisable if enabled
   void NoteNeedsStart(Component& c) { pendingStarts_.push_back(Ref<Component>(c)); }
 
+  // Told when a component stops being active and enabled (the engine stops its
+  // routines there).
+  std::function<void(Component&)> onComponentDeactivated;
+
  private:
   GameObject& Create(std::string name, GameObject* parent, bool isTemplate);
   GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
