@@ -1,6 +1,10 @@
 #pragma once
+// CurrencyType: the four currencies; the names are also the price sprite names.
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "engine/content/enum_names.h"
 
 namespace pg {
 
@@ -16,5 +20,15 @@ constexpr std::string_view CurrencyTypeName(CurrencyType type) {
   }
   return "Unknown";
 }
+
+template <>
+struct EnumNames<CurrencyType> {
+  static constexpr std::array<std::pair<CurrencyType, std::string_view>, 4> entries{{
+      {CurrencyType::Coin, "Coin"},
+      {CurrencyType::Gold, "Gold"},
+      {CurrencyType::Diamond, "Diamond"},
+      {CurrencyType::Energy, "Energy"},
+  }};
+};
 
 }  // namespace pg
