@@ -2,6 +2,7 @@
 
 #include "game/core/initialization_controller.h"
 #include "game/core/pool_controller.h"
+#include "game/core/task_queue.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
@@ -18,7 +19,9 @@ void AddGameFlow(Scene& scene, GameObject& root) {
   GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
   machine.AddComponent<GameFlowStateMachine>();
   machine.AddComponent<GameflowStatePropertiesManager>();
-  scene.CreateObject("Menu", &machine).AddComponent<IMenu>();
+  GameObject& menu = scene.CreateObject("Menu", &machine);
+  menu.AddComponent<IMenu>();
+  menu.AddComponent<TaskQueue>();
   scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
   scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
   scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
