@@ -13,17 +13,17 @@ Engine* gCurrent = nullptr;
 
 Engine::Engine(uint64_t seed)
     : random_(std::make_unique<Random>(seed)),
-      routines_(std::make_unique<RoutineScheduler>()),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenEngine>()),
       previous_(gCurrent) {
   gCurrent = this;
 }
 
 Engine::~Engine() {
-  tweens_->KillAll();
-  routines_->StopAll();
   scenes_.clear();
   unloading_.clear();
+  tweens_->KillAll();
+  routines_->StopAll();
   gCurrent = previous_;
 }
 
@@ -36,6 +36,7 @@ bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
 Scene& Engine::CreateScene(std::string name) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+  scenes_.back()->onComponentDeactivated = [this](Component& c) { routines_->StopAll(c); };
   if (!active_) active_ = scenes_.back().get();
   return *scenes_.back();
 }
@@ -77,7 +78,6 @@ void Engine::Frame(float realDelta) {
   eachScene([](Scene& s) { s.FlushDestroyed(); });
   unloading_.clear();
   for (auto* m : modules_) m->OnFrameEnd();
-  time_.EndFrame();
   gCurrent = outer;
 }
 

@@ -3,4 +3,5 @@
 namespace pg {
 void TweenEngine::Advance(float, float) {}
 void TweenEngine::KillAll() {}
+void TweenEngine::SetCapacity(int, int) {}
 }  // namespace pg

@@ -8,6 +8,7 @@ class TweenEngine {
  public:
   void Advance(float scaledDelta, float unscaledDelta);
   void KillAll();
+  void SetCapacity(int tweens, int sequences);
 };
 
 }  // namespace pg
