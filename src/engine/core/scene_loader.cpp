@@ -35,6 +35,8 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(int buildIndex) 
   if (buildIndex < 0 || buildIndex >= sceneCount()) return nullptr;
   auto op = std::make_shared<SceneLoadOperation>();
   op->buildIndex_ = buildIndex;
+  // A scene with nothing to load is loaded at once and waits for activation.
+  if (definitions_[static_cast<size_t>(buildIndex)].loadSteps.empty()) op->progress_ = kLoadedProgress;
   operations_.push_back(op);
   return op;
 }

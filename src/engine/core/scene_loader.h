@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by build index and their background loading. A scene is defined by load
-// steps (asset work, run one per frame while the loader's progress climbs to 0.9)
+// steps (asset work, run one per frame while the loader's progress climbs to 0.9;
+// a scene without steps is at 0.9 at once)
 // and a build function that creates its objects. Additive loads keep the scenes
 // already open. With activation held back an operation waits at 0.9; once allowed,
 // the next frame end builds the scene and the operation reports done at 1.
