@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/pause_tracker.h"
 
 namespace pg {
 
@@ -17,9 +18,7 @@ struct Window::Impl {
   SDL_GLContext context = nullptr;
   WindowOptions options;
   PixelRect viewport;
-  bool minimized = false;
-  bool focused = true;
-  bool paused = false;
+  PauseTracker pause;
   bool pointerDown = false;
   std::chrono::steady_clock::time_point lastPresent = std::chrono::steady_clock::now();
 };
@@ -85,18 +84,12 @@ PixelSize Window::drawableSize() const {
 
 PixelRect Window::viewport() const { return impl_->viewport; }
 bool Window::hidden() const { return impl_->options.hidden; }
-bool Window::paused() const { return impl_->paused; }
+bool Window::paused() const { return impl_->pause.paused(); }
 
 void Window::UpdateViewport() {
   PixelSize size = drawableSize();
   impl_->viewport = Letterbox(size.width, size.height, impl_->options.aspect);
   Screen::SetSize(impl_->viewport.width, impl_->viewport.height);
-}
-
-void Window::SetPaused(bool paused) {
-  if (impl_->paused == paused) return;
-  impl_->paused = paused;
-  Engine::Current().NotifyPause(paused);
 }
 
 void Window::OnInput() {
@@ -118,28 +111,20 @@ void Window::HandleEvent(const void* sdlEvent) {
     return Vec2{wx * sx - static_cast<float>(impl_->viewport.x), wy * sy - static_cast<float>(impl_->viewport.y)};
   };
   switch (e.type) {
-    case SDL_QUIT:
-      // Savers flush on the pause notification before the game goes away.
-      Engine::Current().NotifyPause(true);
-      impl_->paused = true;
-      Engine::Current().RequestQuit();
+    case SDL_QUIT:  // savers flush on the pause notification before the game goes away
+      impl_->pause.Close();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: impl_->minimized = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: impl_->pause.SetMinimized(true); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: impl_->minimized = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: impl_->focused = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->focused = true; break;
+        case SDL_WINDOWEVENT_MAXIMIZED: impl_->pause.SetMinimized(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: impl_->pause.SetFocused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->pause.SetFocused(true); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
-        case SDL_WINDOWEVENT_CLOSE:
-          Engine::Current().NotifyPause(true);
-          impl_->paused = true;
-          Engine::Current().RequestQuit();
-          return;
+        case SDL_WINDOWEVENT_CLOSE: impl_->pause.Close(); break;
         default: break;
       }
-      SetPaused(impl_->minimized || !impl_->focused);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -55,7 +55,6 @@ class Window final : public EngineModule {
   struct Impl;
   explicit Window(std::unique_ptr<Impl> impl);
   void HandleEvent(const void* sdlEvent);
-  void SetPaused(bool paused);
   void UpdateViewport();
   std::unique_ptr<Impl> impl_;
 };

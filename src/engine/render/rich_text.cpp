@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/render/sprite_atlas.h"
 
@@ -162,59 +163,39 @@ std::vector<RichElement> ParseRichText(std::string_view text, float baseSize) {
     size_t close = text.find('>', i + 1);
     if (close == std::string_view::npos) break;
     std::string_view tag = text.substr(i + 1, close - i - 1);
-    bool known = true;
-    if (tag == "b") ++bold;
-    else if (tag == "/b") bold = std::max(0, bold - 1);
-    else if (tag == "sup") ++sup;
-    else if (tag == "/sup") sup = std::max(0, sup - 1);
-    else if (tag == "/color") { if (!colors.empty()) colors.pop_back(); }
-    else if (tag == "/size") { if (sizes.size() > 1) sizes.pop_back(); }
+    // Work out what the tag does before anything changes, so the text before it
+    // keeps the style it was written in.
+    std::function<void()> apply;
+    if (tag == "b") apply = [&] { ++bold; };
+    else if (tag == "/b") apply = [&] { bold = std::max(0, bold - 1); };
+    else if (tag == "sup") apply = [&] { ++sup; };
+    else if (tag == "/sup") apply = [&] { sup = std::max(0, sup - 1); };
+    else if (tag == "/color") apply = [&] { if (!colors.empty()) colors.pop_back(); };
+    else if (tag == "/size") apply = [&] { if (sizes.size() > 1) sizes.pop_back(); };
     else if (tag == "br" || tag == "br/") {
-      literal(text.substr(runStart, i - runStart));
-      RichElement e;
-      e.kind = RichElement::Kind::LineBreak;
-      out.push_back(style(e));
-      runStart = close + 1;
-      i = close + 1;
-      continue;
+      apply = [&] {
+        RichElement e;
+        e.kind = RichElement::Kind::LineBreak;
+        out.push_back(style(e));
+      };
     } else if (tag.starts_with("color=")) {
-      auto c = ParseRichColor(tag.substr(6));
-      known = c.has_value();
-      if (known) {
-        literal(text.substr(runStart, i - runStart));
-        colors.push_back(*c);
-        runStart = close + 1;
-        i = close + 1;
-        continue;
-      }
+      if (auto c = ParseRichColor(tag.substr(6))) apply = [&, c] { colors.push_back(*c); };
     } else if (tag.starts_with("size=")) {
-      auto s = ParseSize(tag.substr(5), sizes.back(), baseSize);
-      known = s.has_value();
-      if (known) {
-        literal(text.substr(runStart, i - runStart));
-        sizes.push_back(*s);
-        runStart = close + 1;
-        i = close + 1;
-        continue;
-      }
+      if (auto sz = ParseSize(tag.substr(5), sizes.back(), baseSize)) apply = [&, sz] { sizes.push_back(*sz); };
     } else if (auto name = SpriteName(tag)) {
-      literal(text.substr(runStart, i - runStart));
-      RichElement e;
-      e.kind = RichElement::Kind::Sprite;
-      e.sprite = *name;
-      out.push_back(style(e));
-      runStart = close + 1;
-      i = close + 1;
-      continue;
-    } else {
-      known = false;
+      apply = [&, name] {
+        RichElement e;
+        e.kind = RichElement::Kind::Sprite;
+        e.sprite = *name;
+        out.push_back(style(e));
+      };
     }
-    if (!known) {  // shown as written; a later '<' may still open a real tag
+    if (!apply) {  // shown as written; a later '<' may still open a real tag
       ++i;
       continue;
     }
-    // Style tags take effect after the text before them.
     literal(text.substr(runStart, i - runStart));
+    apply();
     runStart = close + 1;
     i = close + 1;
   }
