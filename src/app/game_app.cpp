@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "game/core/game_scene.h"
 
 namespace pg {
 namespace {
@@ -20,7 +21,7 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnStopSignal);
 
   Engine engine(options.seed);
-  engine.CreateScene("Game");
+  BuildGameScene(engine.CreateScene("Game"));
 
   long frame = 0;
   while (!gStopRequested && !engine.quitRequested() && (!options.frames || frame < *options.frames)) {

@@ -2,6 +2,8 @@
 
 #include "game/core/initialization_controller.h"
 #include "game/core/pool_controller.h"
+#include "game/core/task_queue.h"
+#include "game/effects/camera_controller.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
@@ -18,10 +20,22 @@ void AddGameFlow(Scene& scene, GameObject& root) {
   GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
   machine.AddComponent<GameFlowStateMachine>();
   machine.AddComponent<GameflowStatePropertiesManager>();
-  scene.CreateObject("Menu", &machine).AddComponent<IMenu>();
+  GameObject& menu = scene.CreateObject("Menu", &machine);
+  menu.AddComponent<IMenu>();
+  menu.AddComponent<TaskQueue>();
   scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
   scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
   scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
+}
+
+// The camera rig: the controller with the game camera and its shake stage below it.
+void AddCamera(Scene& scene, GameObject& root) {
+  GameObject& rig = scene.CreateObject("CameraController", &root);
+  rig.AddComponent<CameraController>();
+  GameObject& cam = scene.CreateObject("Main Camera", &rig);
+  cam.SetTag("MainCamera");
+  cam.AddComponent<Camera>().backgroundColor = {0.17f, 0.44f, 0.78f, 1};
+  cam.AddComponent<CameraNoise>();
 }
 
 }  // namespace
@@ -34,6 +48,7 @@ GameObject& BuildGameScene(Scene& scene) {
   // Controllers, in start-up order; the start-up controller finds them by class.
   scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
   AddGameFlow(scene, root);
+  AddCamera(scene, root);
 
   root.SetActive(true);
   return root;
