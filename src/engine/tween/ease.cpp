@@ -27,8 +27,14 @@ float InOutPower(float t, int p) {
 float OutBounce(float t) {
   constexpr float k = 7.5625f, d = 2.75f;
   if (t < 1 / d) return k * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return k * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return k * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return k * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return k * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return k * t * t + 0.984375f;
 }
@@ -57,36 +63,60 @@ float EaseValue(Ease ease, float t) {
   if (t >= 1) return 1;
   using std::cos, std::sin, std::sqrt, std::exp2;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - cos(t * math::kPi * 0.5f);
-    case Ease::OutSine: return sin(t * math::kPi * 0.5f);
-    case Ease::InOutSine: return 0.5f * (1 - cos(t * math::kPi));
-    case Ease::InQuad: return InPower(t, 2);
-    case Ease::OutQuad: return OutPower(t, 2);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return InPower(t, 3);
-    case Ease::OutCubic: return OutPower(t, 3);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return InPower(t, 4);
-    case Ease::OutQuart: return OutPower(t, 4);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return InPower(t, 5);
-    case Ease::OutQuint: return OutPower(t, 5);
-    case Ease::InOutQuint: return InOutPower(t, 5);
-    case Ease::InExpo: return exp2(10 * t - 10);
-    case Ease::OutExpo: return 1 - exp2(-10 * t);
-    case Ease::InOutExpo: return t < 0.5f ? 0.5f * exp2(20 * t - 10) : 1 - 0.5f * exp2(10 - 20 * t);
-    case Ease::InCirc: return 1 - sqrt(1 - t * t);
-    case Ease::OutCirc: return sqrt(1 - (t - 1) * (t - 1));
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - cos(t * math::kPi * 0.5f);
+    case Ease::OutSine:
+      return sin(t * math::kPi * 0.5f);
+    case Ease::InOutSine:
+      return 0.5f * (1 - cos(t * math::kPi));
+    case Ease::InQuad:
+      return InPower(t, 2);
+    case Ease::OutQuad:
+      return OutPower(t, 2);
+    case Ease::InOutQuad:
+      return InOutPower(t, 2);
+    case Ease::InCubic:
+      return InPower(t, 3);
+    case Ease::OutCubic:
+      return OutPower(t, 3);
+    case Ease::InOutCubic:
+      return InOutPower(t, 3);
+    case Ease::InQuart:
+      return InPower(t, 4);
+    case Ease::OutQuart:
+      return OutPower(t, 4);
+    case Ease::InOutQuart:
+      return InOutPower(t, 4);
+    case Ease::InQuint:
+      return InPower(t, 5);
+    case Ease::OutQuint:
+      return OutPower(t, 5);
+    case Ease::InOutQuint:
+      return InOutPower(t, 5);
+    case Ease::InExpo:
+      return exp2(10 * t - 10);
+    case Ease::OutExpo:
+      return 1 - exp2(-10 * t);
+    case Ease::InOutExpo:
+      return t < 0.5f ? 0.5f * exp2(20 * t - 10) : 1 - 0.5f * exp2(10 - 20 * t);
+    case Ease::InCirc:
+      return 1 - sqrt(1 - t * t);
+    case Ease::OutCirc:
+      return sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
       return t < 0.5f ? 0.5f * (1 - sqrt(1 - 4 * t * t)) : 0.5f * (1 + sqrt(1 - (2 - 2 * t) * (2 - 2 * t)));
-    case Ease::InElastic: return -exp2(10 * t - 10) * sin((10 * t - 10.75f) * kElasticPeriod);
-    case Ease::OutElastic: return exp2(-10 * t) * sin((10 * t - 0.75f) * kElasticPeriod) + 1;
+    case Ease::InElastic:
+      return -exp2(10 * t - 10) * sin((10 * t - 10.75f) * kElasticPeriod);
+    case Ease::OutElastic:
+      return exp2(-10 * t) * sin((10 * t - 0.75f) * kElasticPeriod) + 1;
     case Ease::InOutElastic: {
       float s = sin((20 * t - 11.125f) * kElasticInOutPeriod);
       return t < 0.5f ? -0.5f * exp2(20 * t - 10) * s : 0.5f * exp2(10 - 20 * t) * s + 1;
     }
-    case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+    case Ease::InBack:
+      return (kBack + 1) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       float u = t - 1;
       return 1 + (kBack + 1) * u * u * u + kBack * u * u;
@@ -97,9 +127,12 @@ float EaseValue(Ease ease, float t) {
       u -= 2;
       return 0.5f * (u * u * ((kBackInOut + 1) * u + kBackInOut) + 2);
     }
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * (1 + OutBounce(2 * t - 1));
+    case Ease::InBounce:
+      return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * (1 + OutBounce(2 * t - 1));
   }
   return t;
 }

@@ -23,14 +23,17 @@ void EulerPlugin::Capture(bool relative) {
   if (captured_) return;
   start_ = Current();
   change_ = relative ? end_ : end_ - start_;
-  if (!relative && mode_ == RotateMode::Fast) change_ = {ShortWay(change_.x), ShortWay(change_.y), ShortWay(change_.z)};
+  if (!relative && mode_ == RotateMode::Fast)
+    change_ = {ShortWay(change_.x), ShortWay(change_.y), ShortWay(change_.z)};
   captured_ = true;
 }
 
 void EulerPlugin::Apply(float eased, int cycle) {
   Vec3 e = start_ + change_ * (eased + static_cast<float>(cycle));
-  if (local_) t_->SetLocalEulerAngles(e);
-  else t_->SetEulerAngles(e);
+  if (local_)
+    t_->SetLocalEulerAngles(e);
+  else
+    t_->SetEulerAngles(e);
 }
 
 bool EulerPlugin::ApplyFrom(bool relative) {
@@ -52,17 +55,21 @@ void QuaternionPlugin::Capture(bool relative) {
 
 void QuaternionPlugin::Apply(float eased, int) {
   Quat q = Quat::Slerp(start_, end_, eased);
-  if (local_) t_->SetLocalRotation(q);
-  else t_->SetRotation(q);
+  if (local_)
+    t_->SetLocalRotation(q);
+  else
+    t_->SetRotation(q);
 }
 
 // --- punch ---------------------------------------------------------------------
 
-PunchPlugin::PunchPlugin(Transform& t, bool rotation, Vec3 punch, float duration, int vibrato, float elasticity)
+PunchPlugin::PunchPlugin(Transform& t, bool rotation, Vec3 punch, float duration, int vibrato,
+                         float elasticity)
     : t_(&t),
       rotation_(rotation),
       punch_(punch),
-      swings_(std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 0)) * duration)))),
+      swings_(
+          std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 0)) * duration)))),
       elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {}
 
 void PunchPlugin::Capture(bool) {
@@ -89,8 +96,10 @@ float PunchPlugin::Shape(float t) const {
 
 void PunchPlugin::Apply(float eased, int) {
   Vec3 offset = punch_ * Shape(eased);
-  if (rotation_) t_->SetLocalRotation(startRotation_ * Quat::Euler(offset.x, offset.y, offset.z));
-  else t_->SetLocalScale(startScale_ + offset);
+  if (rotation_)
+    t_->SetLocalRotation(startRotation_ * Quat::Euler(offset.x, offset.y, offset.z));
+  else
+    t_->SetLocalScale(startScale_ + offset);
 }
 
 // --- jump ----------------------------------------------------------------------
@@ -105,8 +114,10 @@ void JumpPlugin::Apply(float eased, int cycle) {
   float hops = eased * static_cast<float>(jumps_);
   float f = hops - std::floor(hops);  // place within the current hop
   Vec3 p = ground + Vec3{0, power_ * 4 * f * (1 - f), 0};
-  if (local_) t_->SetLocalPosition(p);
-  else t_->SetPosition(p);
+  if (local_)
+    t_->SetLocalPosition(p);
+  else
+    t_->SetPosition(p);
 }
 
 // --- path ----------------------------------------------------------------------
@@ -133,9 +144,15 @@ void BlendPlugin::Apply(float eased, int cycle) {
   Vec3 delta = want - applied_;
   applied_ = want;
   switch (property_) {
-    case BlendProperty::Position: t_->SetPosition(t_->position() + delta); break;
-    case BlendProperty::LocalPosition: t_->SetLocalPosition(t_->localPosition() + delta); break;
-    case BlendProperty::LocalScale: t_->SetLocalScale(t_->localScale() + delta); break;
+    case BlendProperty::Position:
+      t_->SetPosition(t_->position() + delta);
+      break;
+    case BlendProperty::LocalPosition:
+      t_->SetLocalPosition(t_->localPosition() + delta);
+      break;
+    case BlendProperty::LocalScale:
+      t_->SetLocalScale(t_->localScale() + delta);
+      break;
   }
 }
 

@@ -22,7 +22,8 @@ struct TransformAccess {
 
 class EulerPlugin final : public TweenPlugin {
  public:
-  EulerPlugin(Transform& t, bool local, Vec3 end, RotateMode mode) : t_(&t), local_(local), end_(end), mode_(mode) {}
+  EulerPlugin(Transform& t, bool local, Vec3 end, RotateMode mode)
+      : t_(&t), local_(local), end_(end), mode_(mode) {}
   void Capture(bool relative) override;
   void Apply(float eased, int cycle) override;
   bool ApplyFrom(bool relative) override;

@@ -35,8 +35,17 @@ float& Axis(Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z
 template <Vec3 (Transform::*Get)() const, void (Transform::*Set)(Vec3), int A>
 Tween MakeAxis(Transform& t, float end, float duration) {
   return MakeValue<float>(
-      t, [](const Transform& tr) { Vec3 v = (tr.*Get)(); return Axis(v, A); },
-      [](Transform& tr, float x) { Vec3 v = (tr.*Get)(); Axis(v, A) = x; (tr.*Set)(v); }, end, duration);
+      t,
+      [](const Transform& tr) {
+        Vec3 v = (tr.*Get)();
+        return Axis(v, A);
+      },
+      [](Transform& tr, float x) {
+        Vec3 v = (tr.*Get)();
+        Axis(v, A) = x;
+        (tr.*Set)(v);
+      },
+      end, duration);
 }
 
 Vec3 Position(const Transform& t) { return t.position(); }
@@ -49,11 +58,19 @@ void SetLocalScale(Transform& t, Vec3 v) { t.SetLocalScale(v); }
 }  // namespace
 
 Tween Move(Transform& t, Vec3 end, float d) { return MakeValue<Vec3>(t, Position, SetPosition, end, d); }
-Tween MoveX(Transform& t, float end, float d) { return MakeAxis<&Transform::position, &Transform::SetPosition, 0>(t, end, d); }
-Tween MoveY(Transform& t, float end, float d) { return MakeAxis<&Transform::position, &Transform::SetPosition, 1>(t, end, d); }
-Tween MoveZ(Transform& t, float end, float d) { return MakeAxis<&Transform::position, &Transform::SetPosition, 2>(t, end, d); }
+Tween MoveX(Transform& t, float end, float d) {
+  return MakeAxis<&Transform::position, &Transform::SetPosition, 0>(t, end, d);
+}
+Tween MoveY(Transform& t, float end, float d) {
+  return MakeAxis<&Transform::position, &Transform::SetPosition, 1>(t, end, d);
+}
+Tween MoveZ(Transform& t, float end, float d) {
+  return MakeAxis<&Transform::position, &Transform::SetPosition, 2>(t, end, d);
+}
 
-Tween LocalMove(Transform& t, Vec3 end, float d) { return MakeValue<Vec3>(t, LocalPosition, SetLocalPosition, end, d); }
+Tween LocalMove(Transform& t, Vec3 end, float d) {
+  return MakeValue<Vec3>(t, LocalPosition, SetLocalPosition, end, d);
+}
 Tween LocalMoveX(Transform& t, float end, float d) {
   return MakeAxis<&Transform::localPosition, &Transform::SetLocalPosition, 0>(t, end, d);
 }
@@ -66,9 +83,15 @@ Tween LocalMoveZ(Transform& t, float end, float d) {
 
 Tween Scale(Transform& t, Vec3 end, float d) { return MakeValue<Vec3>(t, LocalScale, SetLocalScale, end, d); }
 Tween Scale(Transform& t, float uniform, float d) { return Scale(t, Vec3{uniform, uniform, uniform}, d); }
-Tween ScaleX(Transform& t, float end, float d) { return MakeAxis<&Transform::localScale, &Transform::SetLocalScale, 0>(t, end, d); }
-Tween ScaleY(Transform& t, float end, float d) { return MakeAxis<&Transform::localScale, &Transform::SetLocalScale, 1>(t, end, d); }
-Tween ScaleZ(Transform& t, float end, float d) { return MakeAxis<&Transform::localScale, &Transform::SetLocalScale, 2>(t, end, d); }
+Tween ScaleX(Transform& t, float end, float d) {
+  return MakeAxis<&Transform::localScale, &Transform::SetLocalScale, 0>(t, end, d);
+}
+Tween ScaleY(Transform& t, float end, float d) {
+  return MakeAxis<&Transform::localScale, &Transform::SetLocalScale, 1>(t, end, d);
+}
+Tween ScaleZ(Transform& t, float end, float d) {
+  return MakeAxis<&Transform::localScale, &Transform::SetLocalScale, 2>(t, end, d);
+}
 
 Tween Rotate(Transform& t, Vec3 euler, float d, RotateMode mode) {
   return Make(t, std::make_unique<EulerPlugin>(t, false, euler, mode), d);

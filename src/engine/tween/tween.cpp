@@ -77,47 +77,60 @@ Tween MakeValue(tween::Getter<T> getter, tween::Setter<T> setter, T end, float d
 
 // --- queries ---------------------------------------------------------------
 
-template <class Self> bool BasicTween<Self>::IsActive() const { return Resolve(id_) != nullptr; }
+template <class Self>
+bool BasicTween<Self>::IsActive() const {
+  return Resolve(id_) != nullptr;
+}
 
-template <class Self> bool BasicTween<Self>::IsPlaying() const {
+template <class Self>
+bool BasicTween<Self>::IsPlaying() const {
   Node* n = Resolve(id_);
   return n && !n->completed && Tweens()->RootOf(*n).playing;
 }
 
-template <class Self> bool BasicTween<Self>::IsComplete() const {
+template <class Self>
+bool BasicTween<Self>::IsComplete() const {
   Node* n = Resolve(id_);
   return n && n->completed;
 }
 
-template <class Self> float BasicTween<Self>::ElapsedPercentage(bool includeLoops) const {
+template <class Self>
+float BasicTween<Self>::ElapsedPercentage(bool includeLoops) const {
   Node* n = Resolve(id_);
   return n ? tween_detail::ElapsedPercentage(*n, includeLoops) : 0.0f;
 }
 
 // --- control ---------------------------------------------------------------
 
-template <class Self> void BasicTween<Self>::Kill(bool complete) const {
+template <class Self>
+void BasicTween<Self>::Kill(bool complete) const {
   if (Node* n = Resolve(id_)) Tweens()->Kill(*n, complete);
 }
-template <class Self> void BasicTween<Self>::Complete() const {
+template <class Self>
+void BasicTween<Self>::Complete() const {
   if (Node* n = Resolve(id_)) Tweens()->Complete(*n);
 }
-template <class Self> void BasicTween<Self>::Pause() const {
+template <class Self>
+void BasicTween<Self>::Pause() const {
   if (Node* n = Resolve(id_); n && n->parent == 0) n->playing = false;
 }
-template <class Self> void BasicTween<Self>::Play() const {
+template <class Self>
+void BasicTween<Self>::Play() const {
   if (Node* n = Resolve(id_); n && n->parent == 0) n->playing = true;
 }
-template <class Self> void BasicTween<Self>::Restart(bool includeDelay) const {
+template <class Self>
+void BasicTween<Self>::Restart(bool includeDelay) const {
   if (Node* n = Resolve(id_)) Tweens()->Restart(*n, includeDelay, true);
 }
-template <class Self> void BasicTween<Self>::Rewind() const {
+template <class Self>
+void BasicTween<Self>::Rewind() const {
   if (Node* n = Resolve(id_)) Tweens()->Restart(*n, true, false);
 }
 
 // --- options ---------------------------------------------------------------
 
-template <class Self> Self& BasicTween<Self>::SetEase(Ease ease) {
+template <class Self>
+Self& BasicTween<Self>::SetEase(Ease ease) {
   if (Node* n = Resolve(id_)) {
     n->ease.ease = ease;
     n->ease.curve.reset();
@@ -125,17 +138,20 @@ template <class Self> Self& BasicTween<Self>::SetEase(Ease ease) {
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetEase(const AnimationCurve& curve) {
+template <class Self>
+Self& BasicTween<Self>::SetEase(const AnimationCurve& curve) {
   if (Node* n = Resolve(id_)) n->ease.curve = std::make_shared<const AnimationCurve>(curve);
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetDelay(float seconds) {
+template <class Self>
+Self& BasicTween<Self>::SetDelay(float seconds) {
   if (Node* n = ResolveUnstarted(id_, "SetDelay")) n->delay = std::max(0.0f, seconds);
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetLoops(int loops, LoopType type) {
+template <class Self>
+Self& BasicTween<Self>::SetLoops(int loops, LoopType type) {
   if (Node* n = ResolveUnstarted(id_, "SetLoops")) {
     n->loops = loops < 0 ? -1 : std::max(1, loops);  // 0 plays once
     n->loopType = type;
@@ -143,51 +159,61 @@ template <class Self> Self& BasicTween<Self>::SetLoops(int loops, LoopType type)
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetUpdate(bool ignoreTimeScale) {
+template <class Self>
+Self& BasicTween<Self>::SetUpdate(bool ignoreTimeScale) {
   if (Node* n = Resolve(id_)) n->unscaled = ignoreTimeScale;
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetTarget(const Object& target) {
+template <class Self>
+Self& BasicTween<Self>::SetTarget(const Object& target) {
   if (Node* n = Resolve(id_)) n->target = {target.handle(), false};
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetTarget(const Transform& target) {
+template <class Self>
+Self& BasicTween<Self>::SetTarget(const Transform& target) {
   if (Node* n = Resolve(id_)) n->target = {target.gameObject().handle(), true};
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetLink(const GameObject& object) {
+template <class Self>
+Self& BasicTween<Self>::SetLink(const GameObject& object) {
   if (Node* n = Resolve(id_)) n->link = object.handle();
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::SetRelative(bool relative) {
+template <class Self>
+Self& BasicTween<Self>::SetRelative(bool relative) {
   if (Node* n = ResolveUnstarted(id_, "SetRelative")) n->relative = relative;
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::From(bool relative) {
+template <class Self>
+Self& BasicTween<Self>::From(bool relative) {
   Node* n = ResolveUnstarted(id_, "From");
   if (n && !(n->plugin && n->plugin->ApplyFrom(relative)))
     log::Warning("tween: From() needs a tween with a single end value");
   return self();
 }
 
-template <class Self> Self& BasicTween<Self>::OnComplete(std::function<void()> fn) {
+template <class Self>
+Self& BasicTween<Self>::OnComplete(std::function<void()> fn) {
   if (Node* n = Resolve(id_)) n->onComplete = std::move(fn);
   return self();
 }
-template <class Self> Self& BasicTween<Self>::OnKill(std::function<void()> fn) {
+template <class Self>
+Self& BasicTween<Self>::OnKill(std::function<void()> fn) {
   if (Node* n = Resolve(id_)) n->onKill = std::move(fn);
   return self();
 }
-template <class Self> Self& BasicTween<Self>::OnUpdate(std::function<void()> fn) {
+template <class Self>
+Self& BasicTween<Self>::OnUpdate(std::function<void()> fn) {
   if (Node* n = Resolve(id_)) n->onUpdate = std::move(fn);
   return self();
 }
-template <class Self> Self& BasicTween<Self>::OnStepComplete(std::function<void()> fn) {
+template <class Self>
+Self& BasicTween<Self>::OnStepComplete(std::function<void()> fn) {
   if (Node* n = Resolve(id_)) n->onStepComplete = std::move(fn);
   return self();
 }
@@ -199,10 +225,18 @@ template class BasicTween<Sequence>;
 
 namespace tween {
 
-Tween ToValue(Getter<float> g, Setter<float> s, float end, float d) { return MakeValue(std::move(g), std::move(s), end, d); }
-Tween ToValue(Getter<Vec2> g, Setter<Vec2> s, Vec2 end, float d) { return MakeValue(std::move(g), std::move(s), end, d); }
-Tween ToValue(Getter<Vec3> g, Setter<Vec3> s, Vec3 end, float d) { return MakeValue(std::move(g), std::move(s), end, d); }
-Tween ToValue(Getter<Color> g, Setter<Color> s, Color end, float d) { return MakeValue(std::move(g), std::move(s), end, d); }
+Tween ToValue(Getter<float> g, Setter<float> s, float end, float d) {
+  return MakeValue(std::move(g), std::move(s), end, d);
+}
+Tween ToValue(Getter<Vec2> g, Setter<Vec2> s, Vec2 end, float d) {
+  return MakeValue(std::move(g), std::move(s), end, d);
+}
+Tween ToValue(Getter<Vec3> g, Setter<Vec3> s, Vec3 end, float d) {
+  return MakeValue(std::move(g), std::move(s), end, d);
+}
+Tween ToValue(Getter<Color> g, Setter<Color> s, Color end, float d) {
+  return MakeValue(std::move(g), std::move(s), end, d);
+}
 
 Tween ToAlpha(Getter<Color> getter, Setter<Color> setter, float endAlpha, float duration) {
   TweenEngine* e = Tweens();

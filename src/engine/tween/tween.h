@@ -101,8 +101,8 @@ class Sequence : public BasicTween<Sequence> {
   using BasicTween::BasicTween;
   operator Tween() const { return Tween(id_); }
 
-  Sequence& Append(Tween t);               // after everything so far
-  Sequence& Join(Tween t);                 // with the last tween appended, joined or inserted
+  Sequence& Append(Tween t);  // after everything so far
+  Sequence& Join(Tween t);    // with the last tween appended, joined or inserted
   Sequence& Insert(float at, Tween t);
   Sequence& AppendInterval(float seconds);
   Sequence& PrependInterval(float seconds);  // shifts everything added so far
@@ -115,8 +115,10 @@ extern template class BasicTween<Sequence>;
 
 namespace tween {
 
-template <class T> using Getter = std::function<T()>;
-template <class T> using Setter = std::function<void(T)>;
+template <class T>
+using Getter = std::function<T()>;
+template <class T>
+using Setter = std::function<void(T)>;
 
 Tween ToValue(Getter<float> getter, Setter<float> setter, float end, float duration);
 Tween ToValue(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 end, float duration);
@@ -126,7 +128,8 @@ Tween ToValue(Getter<Color> getter, Setter<Color> setter, Color end, float durat
 // Tweens whatever the getter reads to `end`; T (float, Vec2, Vec3 or Color) comes
 // from `end`. The start value is read when the tween starts, after its delay.
 template <class T>
-Tween To(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T end, float duration) {
+Tween To(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T end,
+         float duration) {
   static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
                     std::is_same_v<T, Color>,
                 "tween::To animates float, Vec2, Vec3 or Color");

@@ -58,10 +58,10 @@ struct Node {
   bool isSequence = false;
   bool dead = false;
   bool playing = true;
-  bool started = false;     // start values captured
+  bool started = false;  // start values captured
   bool completed = false;
-  bool completing = false;  // inside Complete(); guards re-entry
-  bool running = false;     // its frame step is under way
+  bool completing = false;                                // inside Complete(); guards re-entry
+  bool running = false;                                   // its frame step is under way
   bool completeRequested = false, killRequested = false;  // asked for during the step
   bool unscaled = false;
   bool relative = false;

@@ -134,7 +134,7 @@ void Split(const Node& n, float t, int& loop, float& at) {
     return;
   }
   float k = std::floor(t / d);
-  loop = k < static_cast<float>(std::numeric_limits<int>::max() / 2) ? static_cast<int>(k) : 0;
+  loop = k < 1e9f ? static_cast<int>(k) : 0;  // endless clocks are trimmed long before this
   at = std::clamp(t - k * d, 0.0f, d);
 }
 

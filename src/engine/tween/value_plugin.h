@@ -12,7 +12,9 @@ namespace pg::tween_detail {
 inline float Mix(float start, float change, float s) { return start + change * s; }
 inline Vec2 Mix(Vec2 start, Vec2 change, float s) { return start + change * s; }
 inline Vec3 Mix(Vec3 start, Vec3 change, float s) { return start + change * s; }
-inline Color Mix(Color a, Color c, float s) { return {a.r + c.r * s, a.g + c.g * s, a.b + c.b * s, a.a + c.a * s}; }
+inline Color Mix(Color a, Color c, float s) {
+  return {a.r + c.r * s, a.g + c.g * s, a.b + c.b * s, a.a + c.a * s};
+}
 inline Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 inline Color operator-(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
 

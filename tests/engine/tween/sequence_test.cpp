@@ -16,10 +16,10 @@ class SequenceTest : public TweenWorld {
 
 TEST_F(SequenceTest, AppendJoinAndInsertPlaceTweensOnTheTimeline) {
   Sequence s = tween::MakeSequence();
-  s.Append(Linear(a, 10, 1));       // 0 .. 1
-  s.Join(Linear(b, 10, 2));         // 0 .. 2, with a
+  s.Append(Linear(a, 10, 1));        // 0 .. 1
+  s.Join(Linear(b, 10, 2));          // 0 .. 2, with a
   s.Insert(0.5f, Linear(c, 10, 1));  // 0.5 .. 1.5
-  s.Append(Linear(d, 10, 0.5f));    // after everything: 2 .. 2.5
+  s.Append(Linear(d, 10, 0.5f));     // after everything: 2 .. 2.5
   s.OnComplete(At("complete"));
   struct Sample {
     float time, a, b, c, d;
@@ -162,7 +162,8 @@ TEST_F(SequenceTest, ASequenceCannotChangeOnceStartedOrHoldAStartedTween) {
   EXPECT_TRUE(log.sink().Contains("tween: a sequence cannot change once it has started"));
   Sequence other = tween::MakeSequence();
   other.Append(running).Append(s);
-  EXPECT_TRUE(log.sink().Contains("tween: only a fresh tween that is in no sequence can be added to a sequence"));
+  EXPECT_TRUE(
+      log.sink().Contains("tween: only a fresh tween that is in no sequence can be added to a sequence"));
   other.Append(other);
   Advance(1);
   EXPECT_EQ(a, 10);

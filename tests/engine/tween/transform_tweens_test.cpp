@@ -146,7 +146,8 @@ TEST_F(TransformTweensTest, PathPassesThroughEveryWaypointAtAnEvenSpeed) {
   CatmullRomPath path({{}, waypoints[0], waypoints[1], waypoints[2]}, 10);
   for (Vec3 w : waypoints) {
     float nearest = 1e9f;
-    for (int i = 0; i <= 10000; ++i) nearest = std::min(nearest, Vec3::Distance(path.PointAt(i / 10000.0f), w));
+    for (int i = 0; i <= 10000; ++i)
+      nearest = std::min(nearest, Vec3::Distance(path.PointAt(static_cast<float>(i) / 10000), w));
     EXPECT_LT(nearest, 1e-3f) << w.x << "," << w.y << "," << w.z;
   }
   for (size_t i = 0; i < samples.size(); ++i)

@@ -64,7 +64,8 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
 
 TEST_F(TweenTest, EndlessLoopRunsUntilKilled) {
   int steps = 0;
-  Tween t = ValueTo(10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+  Tween t =
+      ValueTo(10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
   Advance(10.25f);
   EXPECT_TRUE(t.IsActive());
   EXPECT_EQ(steps, 10);
@@ -167,10 +168,13 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
   engine.time().SetTimeScale(6);
   float scaled = 0, unscaled = 0;
   tween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1).SetEase(Ease::Linear);
-  tween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1).SetEase(Ease::Linear).SetUpdate(true);
+  tween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true);
   bool scaledCall = false, realCall = false;
   tween::DelayedCall(2, [&] { scaledCall = true; });
-  tween::DelayedCall(2, [&] { realCall = true; }, true);
+  tween::DelayedCall(
+      2, [&] { realCall = true; }, true);
   Advance(0.125f);
   EXPECT_NEAR(scaled, 0.75f, 1e-4f);
   EXPECT_NEAR(unscaled, 0.125f, 1e-4f);

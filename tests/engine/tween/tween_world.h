@@ -39,7 +39,9 @@ struct TweenScene {
   }
   // Records the callback with the scaled time, in milliseconds, of its frame.
   std::function<void()> At(std::string what) {
-    return [this, what] { trace.push_back(what + "@" + std::to_string(std::lround(engine.time().time() * 1000))); };
+    return [this, what] {
+      trace.push_back(what + "@" + std::to_string(std::lround(engine.time().time() * 1000)));
+    };
   }
   GameObject& Make(const char* name, Vec3 at = {}) {
     GameObject& g = scene.CreateObject(name);
