@@ -112,6 +112,10 @@ void TweenEngine::Advance(float scaledDelta, float unscaledDelta) {
     tween_detail::Goto(*this, n, to, Run::Of(n));
     n.running = false;
     if (n.dead) continue;
+    if (!tween_detail::TargetsAlive(n)) {  // destroyed outright by a callback of this step
+      KillNode(n);
+      continue;
+    }
     if (n.completeRequested) {
       bool kill = n.killRequested;
       n.completeRequested = n.killRequested = false;
@@ -160,7 +164,7 @@ void TweenEngine::Complete(Node& node) {
 void TweenEngine::Restart(Node& node, bool includeDelay, bool play) {
   if (node.dead || node.parent != 0) return;
   ++node.epoch;
-  node.completed = false;
+  node.completed = node.completeRequested = node.killRequested = false;
   float to = includeDelay ? 0 : node.delay;
   if (node.started) {
     ++depth_;
@@ -193,7 +197,6 @@ void TweenEngine::KillAll() {
     if (!n.dead && n.parent == 0) KillNode(n);
   }
   --depth_;
-  Sweep();
 }
 
 void TweenEngine::KillNode(Node& node) {

@@ -4,8 +4,8 @@
 // the handles and functions of tween.h and transform_tweens.h instead.
 //
 // Storage grows as needed: SetCapacity only reserves room up front. Killed tweens
-// are freed at the next frame boundary, never in the middle of a step, so
-// callbacks may kill, start and destroy freely.
+// are freed when Advance begins or ends, never while user code runs, so callbacks
+// may kill, start and destroy freely.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -17,10 +17,10 @@ constexpr int kMaxLoopsPerStep = 64;
 
 enum class Enter { None, Start, End };
 
-// Calls a callback the node holds. The callback may replace or clear itself, or
-// kill the node; it is put back only when it is still wanted.
+// Calls a callback the node holds, unless its object is gone. The callback may
+// replace or clear itself, or kill the node; it is put back only when still wanted.
 bool Call(Node& n, Callback Node::*which, const Run& run) {
-  if (run.quiet || !(n.*which)) return !run.Stopped();
+  if (run.quiet || !(n.*which) || !TargetsAlive(n)) return !run.Stopped();
   uint32_t id = n.id;
   Callback fn = std::move(n.*which);
   n.*which = nullptr;
@@ -41,6 +41,8 @@ bool Span(TweenEngine& e, Node& seq, float a, float b, bool inclusive, const Run
 
 // Renders loop k of the node, moving its place in the loop from a to b (seconds).
 bool RenderLoop(TweenEngine& e, Node& n, int k, float a, float b, Enter enter, const Run& run) {
+  // A callback earlier in this step may have destroyed the object outright.
+  if (n.plugin && !TargetsAlive(n)) return !run.Stopped();
   const float d = n.duration;
   bool mirrored = n.loopType == LoopType::Yoyo && (k % 2) == 1;
   float la = mirrored ? d - a : a;
@@ -67,8 +69,9 @@ bool RenderLoop(TweenEngine& e, Node& n, int k, float a, float b, Enter enter, c
 // Zero-length tweens and sequences are either before their instant or past it.
 bool GotoInstant(TweenEngine& e, Node& n, float from, float to, bool fresh, const Run& run) {
   float total = n.total();
+  bool alive = TargetsAlive(n);
   if (to >= total && (fresh || from < total)) {
-    if (n.plugin) n.plugin->Apply(1, 0);
+    if (n.plugin && alive) n.plugin->Apply(1, 0);
     if (n.isSequence && !Span(e, n, 0, 0, fresh, run)) return false;
     if (!Call(n, &Node::onUpdate, run) || !Call(n, &Node::onStepComplete, run)) return false;
     n.completed = true;
@@ -76,7 +79,7 @@ bool GotoInstant(TweenEngine& e, Node& n, float from, float to, bool fresh, cons
   }
   if (to < total && from >= total) {
     n.completed = false;
-    if (n.plugin) n.plugin->Apply(0, 0);
+    if (n.plugin && alive) n.plugin->Apply(0, 0);
     return Call(n, &Node::onUpdate, run);
   }
   return true;
@@ -90,7 +93,7 @@ bool Span(TweenEngine& e, Node& seq, float a, float b, bool inclusive, const Run
       const SequenceEntry& en = entries[i];
       if (en.child == 0) {
         bool hit = (en.at > a || (inclusive && en.at >= a)) && en.at <= b;
-        if (hit && !run.quiet) {
+        if (hit && !run.quiet && TargetsAlive(seq)) {
           en.callback();
           if (run.Stopped()) return false;
         }
@@ -108,7 +111,7 @@ bool Span(TweenEngine& e, Node& seq, float a, float b, bool inclusive, const Run
   for (size_t i = entries.size(); i-- > 0;) {
     const SequenceEntry& en = entries[i];
     if (en.child == 0) {
-      if (en.at >= b && en.at < a && !run.quiet) {
+      if (en.at >= b && en.at < a && !run.quiet && TargetsAlive(seq)) {
         en.callback();
         if (run.Stopped()) return false;
       }

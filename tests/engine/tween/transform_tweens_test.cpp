@@ -169,6 +169,20 @@ TEST_F(TransformTweensTest, DestroyedObjectEndsItsTweensQuietly) {
   EXPECT_EQ(trace, (Trace{"kill"}));
 }
 
+TEST_F(TransformTweensTest, ObjectDestroyedOutrightByItsOwnCallbackIsNotWrittenAgain) {
+  // One frame crosses many short loops; the first loop's end destroys the object.
+  GameObject& g = Make("g");
+  Tween t = tween::MoveX(g.transform(), 1, 0.01f).SetLoops(20).OnKill(Note("kill"));
+  t.OnStepComplete([this, &g, t] {
+    trace.push_back("step");
+    scene.DestroyImmediate(g);
+  });
+  Advance(kStep);
+  Advance(kStep);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(trace, (Trace{"step", "kill"}));
+}
+
 TEST_F(TransformTweensTest, KillByTransformLeavesTweensTargetingTheObject) {
   GameObject& g = Make("g");
   Tween onTransform = tween::Scale(g.transform(), 2, 1);
