@@ -23,7 +23,8 @@ struct SaveFolder {
     root = pattern;
     PersistentStore store(root, std::make_shared<KeyRing>(PassPhrase("pipeguard.saves!")));
     Cards cards;
-    for (int i = 0; i < 40; ++i) cards.weaponCards.push_back({"Weapon " + std::to_string(i), 7, 120, 30, i < 4, i < 4 ? i : -1});
+    for (int i = 0; i < 40; ++i)
+      cards.weaponCards.push_back({"Weapon " + std::to_string(i), 7, 120, 30, i < 4, i < 4 ? i : -1});
     Tutorial tutorial{{"LEARN_BASICS_TUTORIAL", "FIRST_MERGE_TUTORIAL", "SECOND_MERGE_TUTORIAL",
                        "ENTER_BATTLE_TUTORIAL", "EQUIP_WEAPON_TUTORIAL", "UPGRADE_WEAPON_TUTORIAL"},
                       true};

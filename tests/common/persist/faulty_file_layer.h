@@ -27,7 +27,9 @@ class FaultyFileLayer final : public FileLayer {
   // Renames onto `main`: each is one completed write of that file.
   int Replacements(const std::filesystem::path& main) const;
 
-  IoStatus Read(const std::filesystem::path& file, std::string& out) override { return real_.Read(file, out); }
+  IoStatus Read(const std::filesystem::path& file, std::string& out) override {
+    return real_.Read(file, out);
+  }
   IoStatus Write(const std::filesystem::path& file, std::string_view data) override;
   IoStatus Sync(const std::filesystem::path& file) override;
   IoStatus SyncFolder(const std::filesystem::path& folder) override;

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/persist/sealed_file.h"
 #include "common/persist/faulty_file_layer.h"
 #include "common/temp_folder.h"
+#include "engine/persist/sealed_file.h"
 
 namespace pg {
 namespace {
@@ -22,7 +22,9 @@ struct Sample {
   std::vector<int> list;
   bool operator==(const Sample&) const = default;
 };
-void to_json(nlohmann::json& j, const Sample& s) { j = {{"number", s.number}, {"text", s.text}, {"list", s.list}}; }
+void to_json(nlohmann::json& j, const Sample& s) {
+  j = {{"number", s.number}, {"text", s.text}, {"list", s.list}};
+}
 void from_json(const nlohmann::json& j, Sample& s) {
   j.at("number").get_to(s.number);
   j.at("text").get_to(s.text);

@@ -1,11 +1,10 @@
 // A writer killed at random moments never leaves a broken section behind.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
@@ -61,7 +60,8 @@ TEST(StoreCrashTest, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewRecord) {
   PersistentStore store(folder.path(), std::make_shared<KeyRing>(PassPhrase("0123456789abcdef")));
   ASSERT_TRUE(store.Save(kFile, kKey, Record::Of(0)).ok);  // the key is derived before the forks
 
-  void* shared = mmap(nullptr, sizeof(WriterState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared =
+      mmap(nullptr, sizeof(WriterState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(shared, MAP_FAILED);
   auto* state = new (shared) WriterState{};
 
@@ -85,8 +85,8 @@ TEST(StoreCrashTest, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewRecord) {
     const int done = state->done.load();
     if (started != done) ++killedMidWrite;
     Loaded<Record> back = store.Load<Record>(kFile, kKey);
-    ASSERT_TRUE(back.report.hasValue()) << "kill " << kill << ": " << ToString(back.report.error) << " "
-                                        << back.report.detail;
+    ASSERT_TRUE(back.report.hasValue())
+        << "kill " << kill << ": " << ToString(back.report.error) << " " << back.report.detail;
     ASSERT_TRUE(back.value.whole()) << "kill " << kill;
     ASSERT_TRUE(back.value.value == started || back.value.value == done)
         << "kill " << kill << ": read " << back.value.value << ", writer was at " << done << ".." << started;

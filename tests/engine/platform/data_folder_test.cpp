@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{"Xdg", "/x/data", "/home/p", "/x/data/pipe-guard"},
                       FolderCase{"Home", std::nullopt, "/home/p", "/home/p/.local/share/pipe-guard"},
                       FolderCase{"EmptyXdg", "", "/home/p", "/home/p/.local/share/pipe-guard"},
-                      FolderCase{"RelativeXdgIgnored", "rel/data", "/home/p", "/home/p/.local/share/pipe-guard"}),
+                      FolderCase{"RelativeXdgIgnored", "rel/data", "/home/p",
+                                 "/home/p/.local/share/pipe-guard"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFolderOverrideTest, WinsUntilCleared) {

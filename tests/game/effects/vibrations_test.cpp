@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Effects, VibrationsTest,
                          ::testing::Values(CueCase{"Tiny", &Vibrations::VibrateTiny, HapticCue::Light},
                                            CueCase{"Soft", &Vibrations::VibrateSoft, HapticCue::Selection},
                                            CueCase{"Medium", &Vibrations::VibrateMedium, HapticCue::Medium},
-                                           CueCase{"Victory", &Vibrations::VibrateVictory, HapticCue::Success},
+                                           CueCase{"Victory", &Vibrations::VibrateVictory,
+                                                   HapticCue::Success},
                                            CueCase{"Defeat", &Vibrations::VibrateDefeat, HapticCue::Failure}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -112,7 +112,8 @@ TEST_F(SaveControllerTest, WhilePausedDebouncedRequestsWriteAtOnce) {
   saves.Init();
   engine.NotifyPause(true);
   saves.SaveSettings(0.2f, true);
-  saves.SaveTutorials({"LEARN_BASICS_TUTORIAL"}, false);
+  const std::vector<std::string> tutorials{"LEARN_BASICS_TUTORIAL"};
+  saves.SaveTutorials(tutorials, false);
   EXPECT_EQ(Writes("Settings"), 1);
   EXPECT_EQ(Writes("Tutorial"), 1);
   engine.NotifyPause(false);
@@ -168,7 +169,8 @@ struct BrokenSection {
 
 void Garble(const std::filesystem::path& p) {
   std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << "PGSV\x01\x00 this is not what we wrote, and it is too long to be short";
+  std::ofstream(p, std::ios::binary)
+      << "PGSV\x01\x00 this is not what we wrote, and it is too long to be short";
 }
 
 class BrokenSectionTest : public testing::SaveFixture, public ::testing::WithParamInterface<BrokenSection> {};
@@ -178,7 +180,8 @@ TEST_P(BrokenSectionTest, OwnerGetsDefaultsAndTheFileIsKeptAside) {
   Garble(SectionPath(c.section));
   saves.Init();
   EXPECT_EQ(c.load(saves), c.defaults);
-  EXPECT_TRUE(LogHas(LogChannel::Error, std::string("The ") + c.section + " save section cannot be decrypted"));
+  EXPECT_TRUE(
+      LogHas(LogChannel::Error, std::string("The ") + c.section + " save section cannot be decrypted"));
   EXPECT_TRUE(LogHas(LogChannel::Error, "starting from the defaults"));
   ASSERT_EQ(AsideFiles().size(), 1u);
   EXPECT_EQ(AsideFiles()[0].filename().string().rfind(std::string(c.section) + ".corrupt-", 0), 0u);
@@ -188,18 +191,19 @@ Event<>* gIgnored = nullptr;
 INSTANTIATE_TEST_SUITE_P(
     Save, BrokenSectionTest,
     ::testing::Values(
-        BrokenSection{"Currency", "Currency", [](auto& s) { return nlohmann::json(s.LoadCurrency(gIgnored)); },
-                      Records::Currency{}},
+        BrokenSection{"Currency", "Currency",
+                      [](auto& s) { return nlohmann::json(s.LoadCurrency(gIgnored)); }, Records::Currency{}},
         BrokenSection{"Cards", "Cards", [](auto& s) { return nlohmann::json(s.LoadCards(gIgnored)); },
                       Records::Cards{}},
-        BrokenSection{"Tutorial", "Tutorial", [](auto& s) { return nlohmann::json(s.LoadTutorial(gIgnored)); },
-                      Records::Tutorial{}},
-        BrokenSection{"Progress", "Progress", [](auto& s) { return nlohmann::json(s.LoadProgress(gIgnored)); },
-                      Records::Progress{}},
+        BrokenSection{"Tutorial", "Tutorial",
+                      [](auto& s) { return nlohmann::json(s.LoadTutorial(gIgnored)); }, Records::Tutorial{}},
+        BrokenSection{"Progress", "Progress",
+                      [](auto& s) { return nlohmann::json(s.LoadProgress(gIgnored)); }, Records::Progress{}},
         BrokenSection{"Difficulty", "Difficulty",
-                      [](auto& s) { return nlohmann::json(s.LoadDifficulty(gIgnored)); }, Records::Difficulty{}},
-        BrokenSection{"Settings", "Settings", [](auto& s) { return nlohmann::json(s.LoadSettings(gIgnored)); },
-                      Records::Settings{}}),
+                      [](auto& s) { return nlohmann::json(s.LoadDifficulty(gIgnored)); },
+                      Records::Difficulty{}},
+        BrokenSection{"Settings", "Settings",
+                      [](auto& s) { return nlohmann::json(s.LoadSettings(gIgnored)); }, Records::Settings{}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveControllerTest, UnparsableSectionIsKeptAsideAndTheNextSaveWritesFresh) {
@@ -259,7 +263,8 @@ TEST_F(SaveControllerTest, StartUpInitialisesSavesThenSettings) {
   Frames(1);
   std::vector<std::string> lines = log.sink().PlainMessages();
   auto at = [&](std::string_view text) {
-    return std::find_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(text) != std::string::npos; });
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](auto& l) { return l.find(text) != std::string::npos; });
   };
   auto savesLine = at("[SavedDataController] Info: SavedDataController initialization successful!");
   auto settingsLine = at("[SettingsController] Info: SettingsController initialization successful!");

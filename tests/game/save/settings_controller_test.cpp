@@ -67,14 +67,12 @@ TEST_P(HapticSettingTest, SwitchesOnOnlyNearOneAndBuzzesWhenOn) {
   EXPECT_EQ(Stored<SavedDataController::Settings>("Settings").hapticSettingValue, c.on);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, HapticSettingTest,
-                         ::testing::Values(HapticCase{"One", 1.0f, true},
-                                           HapticCase{"JustBelowOne", 1.0f - 5e-7f, true},
-                                           HapticCase{"ClampedFromTwo", 2.0f, true},
-                                           HapticCase{"Half", 0.5f, false},
-                                           HapticCase{"FarBelowOne", 0.999f, false},
-                                           HapticCase{"Zero", 0.0f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Settings, HapticSettingTest,
+    ::testing::Values(HapticCase{"One", 1.0f, true}, HapticCase{"JustBelowOne", 1.0f - 5e-7f, true},
+                      HapticCase{"ClampedFromTwo", 2.0f, true}, HapticCase{"Half", 0.5f, false},
+                      HapticCase{"FarBelowOne", 0.999f, false}, HapticCase{"Zero", 0.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, TurningHapticsOffPlaysNoCue) {
   Start();
