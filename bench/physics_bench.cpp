@@ -62,7 +62,8 @@ void BM_PhysicsStep300TriggersAnd200Queries(benchmark::State& state) {
       found += physics.OverlapCircle(bodies[static_cast<size_t>(q)]->position(), 0.5f, hits);
   }
   benchmark::DoNotOptimize(found);
-  state.counters["hits/query"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations() * kQueries));
+  state.counters["hits/query"] =
+      benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations() * kQueries));
 }
 BENCHMARK(BM_PhysicsStep300TriggersAnd200Queries)->Unit(benchmark::kMicrosecond);
 

@@ -37,8 +37,10 @@ void Pointer::OnInput() {
   for (PointerEvent e : incoming_) {
     position_ = e.position;
     if (e.kind == PointerEvent::Kind::Press) {
-      if (held_) e.kind = PointerEvent::Kind::Move;
-      else held_ = pressed_ = true;
+      if (held_)
+        e.kind = PointerEvent::Kind::Move;
+      else
+        held_ = pressed_ = true;
     } else if (e.kind == PointerEvent::Kind::Release) {
       if (!held_) {
         e.kind = PointerEvent::Kind::Move;

@@ -41,9 +41,15 @@ void ScriptedPointer::Poll(Pointer& pointer) {
   if (frames_.empty()) openNew_ = true;
   for (const PointerEvent& e : frame) {
     switch (e.kind) {
-      case PointerEvent::Kind::Press: pointer.FeedPress(e.position); break;
-      case PointerEvent::Kind::Move: pointer.FeedMove(e.position); break;
-      case PointerEvent::Kind::Release: pointer.FeedRelease(e.position); break;
+      case PointerEvent::Kind::Press:
+        pointer.FeedPress(e.position);
+        break;
+      case PointerEvent::Kind::Move:
+        pointer.FeedMove(e.position);
+        break;
+      case PointerEvent::Kind::Release:
+        pointer.FeedRelease(e.position);
+        break;
     }
   }
 }

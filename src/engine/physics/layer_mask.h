@@ -1,6 +1,7 @@
 #pragma once
 // Layer masks for physics queries: bit n selects the objects on GameObject layer n
-// (0 to 31). Queries take kAllLayers unless told otherwise.
+// (0 to 31; an object on a layer outside that range matches no mask). Queries take
+// kAllLayers unless told otherwise.
 #include <cstdint>
 
 namespace pg {

@@ -9,8 +9,6 @@
 namespace pg::physics_detail {
 namespace {
 
-ColliderRecord* RecordOf(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
-
 struct Collector final : b2QueryCallback {
   std::vector<ColliderRecord*>* out = nullptr;
   bool ReportFixture(b2Fixture* f) override {
@@ -18,6 +16,11 @@ struct Collector final : b2QueryCallback {
     return true;
   }
 };
+
+ContactEvent ExitOf(const TriggerPair& p) {
+  return {
+      ContactKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.serial, p.heardA, p.heardB, p.carrierA, p.carrierB};
+}
 
 struct Found {
   uint64_t lo, hi;
@@ -37,10 +40,10 @@ bool Participates(const Collider2D* c) {
 bool Listening(const Collider2D* c) { return c && !c->destroyPending() && !c->gameObject().destroyPending(); }
 
 // Calls the listeners on self's object and on the object of the body carrying it.
-void Notify(Collider2D& self, const Ref<Collider2D>& other, ContactKind kind) {
+void Notify(Collider2D& self, const Ref<GameObject>& carrier, const Ref<Collider2D>& other,
+            ContactKind kind) {
   Ref<GameObject> targets[2] = {&self.gameObject(), nullptr};
-  if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
-    targets[1] = &rb->gameObject();
+  if (carrier.get() != &self.gameObject()) targets[1] = carrier;
   std::vector<Ref<Component>> listeners;
   for (auto& target : targets) {
     GameObject* g = target.get();
@@ -55,9 +58,15 @@ void Notify(Collider2D& self, const Ref<Collider2D>& other, ContactKind kind) {
       if (!o) return;
       auto* l = dynamic_cast<IContactListener2D*>(c);
       switch (kind) {
-        case ContactKind::TriggerEnter: l->OnTriggerEnter2D(*o); break;
-        case ContactKind::TriggerExit: l->OnTriggerExit2D(*o); break;
-        case ContactKind::CollisionEnter: l->OnCollisionEnter2D(*o); break;
+        case ContactKind::TriggerEnter:
+          l->OnTriggerEnter2D(*o);
+          break;
+        case ContactKind::TriggerExit:
+          l->OnTriggerExit2D(*o);
+          break;
+        case ContactKind::CollisionEnter:
+          l->OnCollisionEnter2D(*o);
+          break;
       }
     }
   }
@@ -94,7 +103,8 @@ void WorldState::BeginContact(b2Contact* contact) {
   ColliderRecord* rb = RecordOf(contact->GetFixtureB());
   if (!ra || !rb) return;
   if (rb->order < ra->order) std::swap(ra, rb);
-  stepCollisions.push_back({ContactKind::CollisionEnter, ra->order, rb->order, ra->collider, rb->collider});
+  stepCollisions.push_back({ContactKind::CollisionEnter, ra->order, rb->order, ra->collider, rb->collider, 0,
+                            true, true, ra->CarrierObject(), rb->CarrierObject()});
 }
 
 TriggerPair* WorldState::FindPair(uint64_t lo, uint64_t hi) {
@@ -122,18 +132,23 @@ void WorldState::FindTriggerPairs() {
       if (o == &t || !o->fixture || o->attached == t.attached) continue;
       if (o->built.trigger && o->order < t.order) continue;  // that one's own search finds the pair
       if (t.IsStatic() && o->IsStatic()) continue;
-      if (!ShapesOverlap(*t.fixture->GetShape(), xt, *o->fixture->GetShape(), o->attached->body->GetTransform()))
+      if (!ShapesOverlap(*t.fixture->GetShape(), xt, *o->fixture->GetShape(),
+                         o->attached->body->GetTransform()))
         continue;
-      if (t.order < o->order) found.push_back({t.order, o->order, &t, o});
-      else found.push_back({o->order, t.order, o, &t});
+      if (t.order < o->order)
+        found.push_back({t.order, o->order, &t, o});
+      else
+        found.push_back({o->order, t.order, o, &t});
     }
   }
-  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return KeyLess(x.lo, x.hi, y.lo, y.hi); });
+  std::sort(found.begin(), found.end(),
+            [](const Found& x, const Found& y) { return KeyLess(x.lo, x.hi, y.lo, y.hi); });
 
   // Collisions, then exits, then enters; each group in collider order.
-  std::stable_sort(stepCollisions.begin(), stepCollisions.end(),
-                   [](const ContactEvent& x, const ContactEvent& y) { return KeyLess(x.lo, x.hi, y.lo, y.hi); });
-  for (auto& e : stepCollisions) queue.push_back(std::move(e));
+  std::stable_sort(
+      stepCollisions.begin(), stepCollisions.end(),
+      [](const ContactEvent& x, const ContactEvent& y) { return KeyLess(x.lo, x.hi, y.lo, y.hi); });
+  for (auto& e : stepCollisions) queue.push_back(e);
   stepCollisions.clear();
 
   std::vector<TriggerPair> next;
@@ -141,31 +156,33 @@ void WorldState::FindTriggerPairs() {
   next.reserve(found.size());
   size_t i = 0, j = 0;
   while (i < pairs.size() || j < found.size()) {
-    bool takeOld = j == found.size() || (i < pairs.size() && KeyLess(pairs[i].lo, pairs[i].hi, found[j].lo, found[j].hi));
-    bool takeNew = i == pairs.size() || (j < found.size() && KeyLess(found[j].lo, found[j].hi, pairs[i].lo, pairs[i].hi));
+    bool takeOld = j == found.size() ||
+                   (i < pairs.size() && KeyLess(pairs[i].lo, pairs[i].hi, found[j].lo, found[j].hi));
+    bool takeNew = i == pairs.size() ||
+                   (j < found.size() && KeyLess(found[j].lo, found[j].hi, pairs[i].lo, pairs[i].hi));
     if (takeOld) {
       TriggerPair& p = pairs[i++];
-      if (p.heardA || p.heardB)
-        queue.push_back({ContactKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.serial, p.heardA, p.heardB});
+      if (p.heardA || p.heardB) queue.push_back(ExitOf(p));
     } else if (takeNew) {
       Found& f = found[j++];
       uint64_t serial = nextSerial++;
-      next.push_back({f.lo, f.hi, serial, f.a->collider, f.b->collider});
-      enters.push_back({ContactKind::TriggerEnter, f.lo, f.hi, f.a->collider, f.b->collider, serial});
+      Ref<GameObject> ca = f.a->CarrierObject(), cb = f.b->CarrierObject();
+      next.push_back({f.lo, f.hi, serial, f.a->collider, f.b->collider, false, false, ca, cb});
+      enters.push_back(
+          {ContactKind::TriggerEnter, f.lo, f.hi, f.a->collider, f.b->collider, serial, true, true, ca, cb});
     } else {
-      next.push_back(std::move(pairs[i++]));
+      next.push_back(pairs[i++]);
       ++j;
     }
   }
   pairs = std::move(next);
-  for (auto& e : enters) queue.push_back(std::move(e));
+  for (auto& e : enters) queue.push_back(e);
 }
 
 void WorldState::DropPairsOf(uint64_t order) {
   auto gone = [order](const TriggerPair& p) { return p.lo == order || p.hi == order; };
   for (auto& p : pairs)
-    if (gone(p) && (p.heardA || p.heardB))
-      queue.push_back({ContactKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.serial, p.heardA, p.heardB});
+    if (gone(p) && (p.heardA || p.heardB)) queue.push_back(ExitOf(p));
   pairs.erase(std::remove_if(pairs.begin(), pairs.end(), gone), pairs.end());
 }
 
@@ -202,7 +219,7 @@ void WorldState::Deliver(const ContactEvent& ev) {
         if (!(side == 0 ? ev.toA : ev.toB) || !other || !Listening(self)) continue;
         break;
     }
-    Notify(*self, otherRef, ev.kind);
+    Notify(*self, side == 0 ? ev.carrierA : ev.carrierB, otherRef, ev.kind);
   }
 }
 

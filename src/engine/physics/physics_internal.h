@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -51,6 +52,7 @@ struct ColliderRecord {
   b2Fixture* fixture = nullptr;
   ShapeSpec built;
   bool IsStatic() const;
+  GameObject* CarrierObject() const;  // object of the carrying Rigidbody2D, or null
 };
 
 enum class ContactKind : uint8_t { CollisionEnter, TriggerExit, TriggerEnter };
@@ -62,6 +64,9 @@ struct ContactEvent {
   Ref<Collider2D> a, b;
   uint64_t serial = 0;
   bool toA = true, toB = true;
+  // Objects of the bodies carrying a and b when the contact was found: they hear it too,
+  // even once the collider has left its body.
+  Ref<GameObject> carrierA, carrierB;
 };
 
 // A trigger pair overlapping since its enter was found.
@@ -70,6 +75,7 @@ struct TriggerPair {
   uint64_t serial;
   Ref<Collider2D> a, b;
   bool heardA = false, heardB = false;
+  Ref<GameObject> carrierA, carrierB;
 };
 
 struct WorldState : b2ContactListener, b2ContactFilter {
@@ -134,6 +140,11 @@ struct Access {
   static Vec2 moveTarget(const Rigidbody2D& r) { return r.moveTarget_; }
   static WorldState& state(PhysicsWorld& w) { return *w.state_; }
 };
+
+// Box2D keeps user data as an integer; ours is the fixture's collider record.
+inline ColliderRecord* RecordOf(b2Fixture* f) {
+  return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 
 b2BodyType ToB2(RigidbodyType2D type);
 float ZAngleRad(const Transform& t);  // the Transform's world angle about z, radians

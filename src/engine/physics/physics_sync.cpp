@@ -54,7 +54,8 @@ ShapeSpec ComputeSpec(Collider2D& c, const BodyRecord& carrier) {
   if (spec.circle) {
     spec.radius = SafeExtent(shape.radius * std::max(std::abs(s.x), std::abs(s.y)));
   } else {
-    spec.half = {SafeExtent(std::abs(shape.size.x * s.x) * 0.5f), SafeExtent(std::abs(shape.size.y * s.y) * 0.5f)};
+    spec.half = {SafeExtent(std::abs(shape.size.x * s.x) * 0.5f),
+                 SafeExtent(std::abs(shape.size.y * s.y) * 0.5f)};
   }
   return spec;
 }
@@ -94,11 +95,18 @@ bool ColliderRecord::IsStatic() const {
   return !attached || !attached->rb || attached->rb->bodyType() == RigidbodyType2D::Static;
 }
 
+GameObject* ColliderRecord::CarrierObject() const {
+  return attached && attached->rb ? &attached->rb->gameObject() : nullptr;
+}
+
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_staticBody;
 }

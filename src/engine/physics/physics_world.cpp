@@ -29,11 +29,10 @@ void EraseRecord(std::vector<std::unique_ptr<Rec>>& list, const Rec* rec) {
   if (it != list.end()) list.erase(it);
 }
 
-ColliderRecord* RecordOf(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
-
 bool Selectable(const ColliderRecord& r, LayerMask mask) {
   const Collider2D& c = *r.collider;
-  return MaskHasLayer(mask, c.gameObject().layer()) && !c.destroyPending() && !c.gameObject().destroyPending();
+  return MaskHasLayer(mask, c.gameObject().layer()) && !c.destroyPending() &&
+         !c.gameObject().destroyPending();
 }
 
 // Gathers the fixtures whose boxes touch an area; exact tests come after.
@@ -92,8 +91,10 @@ void WorldState::Unregister(Collider2D& c) {
   ColliderRecord* rec = Access::record(c);
   if (!rec) return;
   DropPairsOf(rec->order);
-  if (rec->own) DestroyOwnBody(*rec);
-  else DetachFixture(*rec);
+  if (rec->own)
+    DestroyOwnBody(*rec);
+  else
+    DetachFixture(*rec);
   Access::record(c) = nullptr;
   Access::world(c) = nullptr;
   EraseRecord(colliders, rec);
@@ -193,7 +194,8 @@ int PhysicsWorld::OverlapPoint(Vec2 point, std::span<Ref<Collider2D>> results, L
   return WriteSorted(hits, results);
 }
 
-int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Ref<Collider2D>> results, LayerMask mask) {
+int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Ref<Collider2D>> results,
+                                LayerMask mask) {
   if (!Finite(centre) || !std::isfinite(radius) || radius < 0 || results.empty()) return 0;
   WorldState& s = *state_;
   s.Sync();
@@ -215,8 +217,10 @@ int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Ref<Collide
   return WriteSorted(hits, results);
 }
 
-std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance, LayerMask mask) {
-  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance <= 0) return std::nullopt;
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                                  LayerMask mask) {
+  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance <= 0)
+    return std::nullopt;
   float length = direction.Magnitude();
   if (!(length > 1e-6f)) return std::nullopt;
   float reach = std::min(maxDistance, kMaxRayLength);

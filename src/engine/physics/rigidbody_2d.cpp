@@ -14,7 +14,10 @@ using physics_detail::FromB2;
 using physics_detail::ToB2;
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : ComponentOf(other), type_(other.type_), gravityScale_(other.gravityScale_), velocity_(other.velocity()) {}
+    : ComponentOf(other),
+      type_(other.type_),
+      gravityScale_(other.gravityScale_),
+      velocity_(other.velocity()) {}
 
 Rigidbody2D::~Rigidbody2D() {
   if (world_) Access::state(*world_).Unregister(*this);
@@ -34,7 +37,9 @@ void Rigidbody2D::SetGravityScale(float scale) {
   if (record_) record_->body->SetGravityScale(scale);
 }
 
-Vec2 Rigidbody2D::velocity() const { return record_ ? FromB2(record_->body->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+  return record_ ? FromB2(record_->body->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) return;

@@ -52,7 +52,9 @@ TEST(Pointer, EdgesAsUpdateSeesThemFrameByFrame) {
   static constexpr Vec2 kA{10, 20};
   const EdgeCase cases[] = {
       {"tap in one frame", [](ScriptedPointer& s) { s.Tap(kA); }, {"PR", "-"}},
-      {"hold across frames", [](ScriptedPointer& s) { s.Press(kA).Wait(1).Release(kA); }, {"PH", "H", "R", "-"}},
+      {"hold across frames",
+       [](ScriptedPointer& s) { s.Press(kA).Wait(1).Release(kA); },
+       {"PH", "H", "R", "-"}},
       {"release then press in one frame",
        [](ScriptedPointer& s) { s.Press(kA).NextFrame().Release(kA).Press(kA).NextFrame().Release(kA); },
        {"PH", "PHR", "R"}},

@@ -11,7 +11,9 @@ using Trace = std::vector<std::string>;
 // Notes the fixed step from its own FixedUpdate, so dispatch order can be checked.
 struct FixedMark : ComponentOf<FixedMark> {
   std::vector<std::string>* trace = nullptr;
-  void FixedUpdate() override { trace->push_back("fixed " + std::to_string(gameObject().transform().position().x)); }
+  void FixedUpdate() override {
+    trace->push_back("fixed " + std::to_string(gameObject().transform().position().x));
+  }
 };
 
 TEST_F(PhysicsTest, TriggerEnterAndExitArriveAfterFixedUpdateOncePerOverlap) {
@@ -80,10 +82,10 @@ TEST_F(PhysicsTest, TriggerPairsNeedOneTriggerAndOneMovableSide) {
 
 TEST_F(PhysicsTest, EntersOfOneStepComeInColliderOrderWhateverThePositions) {
   // Created e1, e2, e3 but laid out right to left.
-  for (int i = 1; i <= 3; ++i) Listen(Circle("e" + std::to_string(i), {3.0f - i, 0}, 0.4f, false, Body::Kinematic));
-  GameObject& beam = Box("beam", {1, 0}, {5, 1}, true, Body::Kinematic);
+  for (int i = 1; i <= 3; ++i)
+    Listen(Circle("e" + std::to_string(i), {3.0f - static_cast<float>(i), 0}, 0.4f, false, Body::Kinematic));
+  Box("beam", {1, 0}, {5, 1}, true, Body::Kinematic);
   Step();
-  (void)beam;
   EXPECT_EQ(TakeTrace(), (Trace{"e1:enter:beam", "e2:enter:beam", "e3:enter:beam"}));
 }
 
@@ -128,9 +130,12 @@ TEST(PhysicsContacts, ProjectileGoneDuringDispatchTakesNoFurtherContacts) {
     listener.onEnter = [&, r = c.reaction](ContactTrace& self, Collider2D& other) {
       if (!other.gameObject().CompareTag("Enemy")) return;
       GameObject& me = self.gameObject();
-      if (r == Reaction::Deactivate) me.SetActive(false);
-      else if (r == Reaction::Destroy) s.Destroy(me);
-      else s.DestroyImmediate(me);
+      if (r == Reaction::Deactivate)
+        me.SetActive(false);
+      else if (r == Reaction::Destroy)
+        s.Destroy(me);
+      else
+        s.DestroyImmediate(me);
     };
     for (int i = 0; i < 3; ++i) engine.Frame(Time::kFixedDeltaTime);
     EXPECT_EQ(got, c.expected) << static_cast<int>(c.reaction);
@@ -145,7 +150,7 @@ TEST_F(PhysicsTest, DisablingAColliderSendsExitsAndEnablingItEntersAgain) {
   auto& col = *enemy.GetComponent<CircleCollider2D>();
   Step();
   EXPECT_EQ(TakeTrace(), (Trace{"zone:enter:enemy", "enemy:enter:zone"}));
-  col.SetEnabled(false);  // the object stays active, so it hears its own exit
+  col.SetEnabled(false);       // the object stays active, so it hears its own exit
   EXPECT_TRUE(trace.empty());  // exits wait for the next dispatch
   Step();
   EXPECT_EQ(TakeTrace(), (Trace{"zone:exit:enemy", "enemy:exit:zone"}));
@@ -182,15 +187,22 @@ TEST_F(PhysicsTest, ColliderOnAChildReportsToItsBodysObjectToo) {
   GameObject& hitbox = scene.CreateObject("hitbox", &enemy);
   hitbox.transform().SetLocalPosition({2, 0});
   hitbox.AddComponent<CircleCollider2D>().SetRadius(0.5f);
-  GameObject& zone = Circle("zone", {2, 0}, 0.5f, true);
+  Circle("zone", {2, 0}, 0.5f, true);
   Step();
   EXPECT_EQ(TakeTrace(), (Trace{"enemy:enter:zone"}));
   EXPECT_EQ(hitbox.GetComponent<Collider2D>()->attachedRigidbody(), enemy.GetComponent<Rigidbody2D>());
   // The child follows the body: moving the body away ends the contact.
-  enemy.GetComponent<Rigidbody2D>()->MovePosition({5, 0});
+  auto& rb = *enemy.GetComponent<Rigidbody2D>();
+  rb.MovePosition({5, 0});
   Step();
   EXPECT_EQ(TakeTrace(), (Trace{"enemy:exit:zone"}));
-  (void)zone;
+  // Turning the hitbox off (a death) still tells the body's object.
+  rb.MovePosition({0, 0});
+  Step();
+  EXPECT_EQ(TakeTrace(), (Trace{"enemy:enter:zone"}));
+  hitbox.GetComponent<Collider2D>()->SetEnabled(false);
+  Step();
+  EXPECT_EQ(TakeTrace(), (Trace{"enemy:exit:zone"}));
 }
 
 }  // namespace

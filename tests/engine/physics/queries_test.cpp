@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Names(std::span<Ref<Collider2D>> hits, int n) {
   std::vector<std::string> out;
+  out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) out.push_back(hits[static_cast<size_t>(i)]->gameObject().name());
   return out;
 }
@@ -18,8 +19,10 @@ TEST_F(PhysicsTest, OverlapCircleListsHitsInCreationOrderFilteredByLayerAndLife)
   const char* names[] = {"a", "b", "c", "d", "e", "f"};
   const float xs[] = {0.4f, -0.4f, 0.1f, -0.1f, 0.3f, 0.0f};
   std::vector<GameObject*> objs;
+  objs.reserve(6);
   for (int i = 0; i < 6; ++i)
-    objs.push_back(&Circle(names[i], {xs[i], 0}, 0.2f, i % 2 == 0, i % 3 == 0 ? Body::None : Body::Kinematic));
+    objs.push_back(
+        &Circle(names[i], {xs[i], 0}, 0.2f, i % 2 == 0, i % 3 == 0 ? Body::None : Body::Kinematic));
   objs[1]->SetLayer(3);
   objs[4]->SetLayer(3);
   Step();
@@ -92,7 +95,7 @@ TEST_F(PhysicsTest, StaticCollidersFollowTheirTransformBeforeAnyStep) {
 TEST_F(PhysicsTest, RaycastReturnsTheFirstHitAlongTheRay) {
   Box("near", {3, 0}, {1, 1}, false).SetLayer(2);
   Box("far", {6, 0}, {1, 1}, true, Body::Kinematic);
-  Box("twin", {6, 0}, {1, 1}, false);  // same face as far, created later
+  Box("twin", {6, 0}, {1, 1}, false);    // same face as far, created later
   Box("around", {0, 0}, {1, 1}, false);  // holds the origin: not hit
 
   auto hit = physics.Raycast({0, 0}, {2, 0}, 100);
