@@ -43,7 +43,7 @@ class Scene {
   // copy exists, if it is active.
   GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
   template <class T> T* Instantiate(const T& component, GameObject* parent = nullptr) {
-    GameObject& copy = Instantiate(component.gameObject(), parent);
+    Instantiate(component.gameObject(), parent);
     return dynamic_cast<T*>(lastCloneMap_.Find(&component));
   }
 
