@@ -1,11 +1,13 @@
 #include "game/content/game_components.h"
 
+#include "game/board/board_components.h"
+#include "game/weapons/weapon_components.h"
+
 namespace pg {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
-  // No gameplay component has a factory yet; templates are loaded as data and
-  // their components are reported as not yet registered.
-  (void)registry;
+  RegisterBoardComponents(registry);
+  RegisterWeaponComponents(registry);
 }
 
 const ComponentRegistry& GameComponents() {

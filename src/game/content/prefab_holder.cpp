@@ -11,6 +11,7 @@
 #include "game/content/content_database.h"
 #include "game/content/content_paths.h"
 #include "game/content/game_components.h"
+#include "game/board/board_components.h"
 
 namespace pg {
 
@@ -23,11 +24,17 @@ void PrefabHolder::OnInitialized() {
   const ComponentRegistry& registry = components ? *components : GameComponents();
   std::vector<std::string> unknown;
   auto build = [&](const PrefabRecord& record) { return Ref<GameObject>(BuildTemplate(scene, record, registry, &unknown)); };
+  // A building template carries its price data, as the registry resolved it.
+  auto buildBuilding = [&](const BuildingPrefab& info) {
+    Ref<GameObject> object = build(*info.record);
+    if (GameObject* root = object.get()) BindBuildingTemplate(*root, info);
+    return object;
+  };
 
   for (PipeType type : {PipeType::Init, PipeType::Normal, PipeType::Weapon}) {
     std::vector<const PipeTemplate*>& list = pipes[type];
     for (const PipePrefab* info : content->LoadAll<PipePrefab>(content_paths::PipeFolder(type))) {
-      storage_->pipes.push_back({info, build(*info->record)});
+      storage_->pipes.push_back({info, buildBuilding(*info)});
       list.push_back(&storage_->pipes.back());
     }
   }
@@ -38,7 +45,7 @@ void PrefabHolder::OnInitialized() {
       TovLog::LogError("A weapon template of kind " + info->shooterKind + " is already registered", this);
       continue;
     }
-    storage_->weapons.push_back({info, build(*info->record)});
+    storage_->weapons.push_back({info, buildBuilding(*info)});
     weapons.emplace_back(info->shooterKind, &storage_->weapons.back());
   }
 

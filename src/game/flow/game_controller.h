@@ -10,6 +10,16 @@ namespace pg {
 
 class GameController final : public MonoSingleton<GameController> {
  public:
+  // Progress read across the game (loaded from the save once battles exist).
+  int currentLevelIndex = 0;
+  int currentEnvironmentIndex = 0;
+  // Dragging needs the first set and the second clear.
+  bool allowPlayerInput = false;
+  bool blockPlayerInput = false;
+
+  void ToggleAllowPlayerInput(bool toggle) { allowPlayerInput = toggle; }
+  void ToggleBlockPlayerInput(bool toggle) { blockPlayerInput = toggle; }
+
   // The machine found at set-up; null when it is missing or was destroyed.
   GameFlowStateMachine* gameFlowStateMachine() const { return gameFlowStateMachine_.get(); }
 

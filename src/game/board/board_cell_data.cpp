@@ -1,0 +1,121 @@
+#include "game/board/board_cell_data.h"
+
+#include <algorithm>
+
+#include "engine/object/game_object.h"
+#include "game/board/board_cell.h"
+#include "game/board/board_controller.h"
+#include "game/board/building.h"
+#include "game/board/pipe.h"
+#include "game/weapons/weapon.h"
+
+namespace pg {
+namespace {
+
+// Stack heights run 0 to 4: a weapon of height 4 takes no further merge.
+constexpr int kMaxStackBeforeMerge = 3;
+
+Weapon* AsWeapon(Building* b) { return dynamic_cast<Weapon*>(b); }
+
+}  // namespace
+
+BoardCellData::BoardCellData(BoardCell* cell_, BoardCellType cellType_, Vec2 position_)
+    : available(cellType_ == BoardCellType::Normal), position(position_), cellType(cellType_), cell(cell_) {}
+
+Building* BoardCellData::Building() const {
+  pg::Building* b = building.get();
+  if (!b || b->gameObject().destroyPending()) return nullptr;
+  return b;
+}
+
+void BoardCellData::Reserve(pg::Building* incoming) { reservedBy = incoming; }
+
+bool BoardCellData::IsReservedAgainst(const pg::Building* other) const {
+  pg::Building* r = reservedBy.get();
+  return r && !r->gameObject().destroyPending() && r != other;
+}
+
+bool BoardCellData::IsAvailable() const {
+  if (forceUnavailable) return false;
+  BoardController* board = BoardController::Instance();
+  pg::Building* held = board ? board->activeDraggableBuilding.get() : nullptr;
+  if (IsReservedAgainst(held)) return false;
+  pg::Building* occupant = Building();
+  if (!occupant) return available;
+  Weapon* occupantWeapon = AsWeapon(occupant);
+  if (!occupantWeapon) return false;
+  Weapon* heldWeapon = AsWeapon(held);
+  if (!heldWeapon) return false;
+  if (occupantWeapon->stackedWeapons > kMaxStackBeforeMerge) return false;
+  if (!HaveSameShooterKind(*occupantWeapon, *heldWeapon)) return false;
+  return occupantWeapon->totalStackedWeapons == heldWeapon->totalStackedWeapons;
+}
+
+Vec2 BoardCellData::Position() const {
+  if (Weapon* w = AsWeapon(Building()))
+    return {position.x, position.y + static_cast<float>(w->stackedWeapons + 1) * kStackStep};
+  return position;
+}
+
+void BoardCellData::AddBuilding(pg::Building* incoming) {
+  if (reservedBy.get() == incoming) reservedBy.reset();
+  Weapon* incomingWeapon = AsWeapon(incoming);
+  available = incomingWeapon != nullptr;
+  if (cellType == BoardCellType::Shop) {
+    building = incoming;
+    return;
+  }
+  Weapon* occupantWeapon = AsWeapon(Building());
+  if (occupantWeapon && incomingWeapon && occupantWeapon != incomingWeapon) {
+    // A merge: the occupant stays and the dropped weapon removes itself after landing.
+    available = occupantWeapon->stackedWeapons < kMaxStackBeforeMerge + 1;
+    occupantWeapon->AddStackedWeapon(incomingWeapon->totalStackedWeapons);
+  } else {
+    building = incoming;
+  }
+  if (forceUnavailable) available = false;
+}
+
+void BoardCellData::RemoveBuilding() {
+  building.reset();
+  available = true;
+}
+
+void BoardCellData::PruneDeadPipes() {
+  std::erase_if(weaponPipes, [](const Ref<Pipe>& p) { return !p; });
+}
+
+void BoardCellData::AddWeaponCellData(Pipe* pipe) {
+  PruneDeadPipes();
+  if (std::find(weaponPipes.begin(), weaponPipes.end(), pipe) == weaponPipes.end())
+    weaponPipes.emplace_back(pipe);
+}
+
+void BoardCellData::RemoveWeaponCellData(Pipe* pipe) {
+  PruneDeadPipes();
+  auto it = std::find(weaponPipes.begin(), weaponPipes.end(), pipe);
+  if (it != weaponPipes.end()) weaponPipes.erase(it);
+}
+
+void BoardCellData::SetWeaponType(Pipe* pipe, bool active) {
+  if (active)
+    AddWeaponCellData(pipe);
+  else
+    RemoveWeaponCellData(pipe);
+  bool fed = !weaponPipes.empty();
+  cellType = fed ? BoardCellType::Weapon : BoardCellType::Normal;
+  if (BoardCell* view = Cell()) view->ToggleWeaponCellIcon(fed);
+}
+
+std::optional<int> BoardCellData::GetNeighborIndex(Enums::Location location) const {
+  for (const NeighborCell& n : neighbors)
+    if (n.location == location) return n.id;
+  return std::nullopt;
+}
+
+void BoardCellData::ForceToggleIsAvailable(bool toggle) {
+  forceUnavailable = !toggle;
+  available = toggle;
+}
+
+}  // namespace pg

@@ -1,0 +1,72 @@
+#include "game/board/dragging_controller.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/board/board_controller.h"
+#include "game/board/building.h"
+#include "game/weapons/weapon.h"
+
+namespace pg {
+
+void DraggingController::Update() { HandlePointer(ReadPointer()); }
+
+DraggingController::PointerFrame DraggingController::ReadPointer() const {
+  const Pointer& pointer = Engine::Current().pointer();
+  return {pointer.IsPressedThisFrame(), pointer.IsHeld(), pointer.IsReleasedThisFrame(), pointer.position()};
+}
+
+Vec2 DraggingController::ScreenToWorld(Vec2 screen) {
+  const Pointer& pointer = Engine::Current().pointer();
+  if (pointer.hasScreenToWorld()) return pointer.ScreenToWorld(screen);
+  // The main camera counts screen rows from the top.
+  if (Camera* camera = Camera::main())
+    return camera->ScreenToWorldPoint({screen.x, static_cast<float>(Screen::height()) - screen.y});
+  return screen;
+}
+
+Building* DraggingController::PickBuilding(Vec2 world) {
+  const int hits = Engine::Current().physics().OverlapPoint(world, results, draggableLayerMask);
+  Building* found = nullptr;
+  for (int i = 0; i < hits && !found; ++i)
+    if (Collider2D* c = results[static_cast<size_t>(i)].get()) found = c->GetComponent<Building>();
+  for (Ref<Collider2D>& r : results) r.reset();
+  return found;
+}
+
+void DraggingController::HandlePointer(const PointerFrame& pointer) {
+  if (disableDrag) return;
+  if (pointer.pressed)
+    Press(pointer.screenPosition);
+  else if (pointer.held && currentDraggable)
+    Drag(pointer.screenPosition);
+  // Not chained to the press: a tap whose press and release fall in one frame
+  // would otherwise leave the building held and its cell empty.
+  if (pointer.released && currentDraggable) Release();
+}
+
+void DraggingController::Press(Vec2 screen) {
+  Building* hit = PickBuilding(ScreenToWorld(screen));
+  if (!hit) return;
+  currentDraggable = hit->OnDragStart();
+  if (dynamic_cast<Weapon*>(currentDraggable.get())) OnWeaponDragStart.Raise();
+  if (BoardController* board = BoardController::Instance()) board->activeDraggableBuilding = currentDraggable;
+}
+
+void DraggingController::Drag(Vec2 screen) {
+  if (Building* held = currentDraggable.get())
+    held->OnDrag(ScreenToWorld({screen.x, screen.y + fingerOffset}));
+}
+
+void DraggingController::Release() {
+  Building* held = currentDraggable.get();
+  if (!held) return;
+  held->OnDragEnd();
+  if (dynamic_cast<Weapon*>(held)) OnWeaponDragStop.Raise();
+  currentDraggable.reset();
+  if (BoardController* board = BoardController::Instance()) board->activeDraggableBuilding.reset();
+}
+
+}  // namespace pg

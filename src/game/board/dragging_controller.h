@@ -1,0 +1,57 @@
+#pragma once
+// DraggingController: turns the primary pointer into lifts, drags and drops of
+// buildings. A press lifts the building under the pointer, holding drags it (the
+// building floats fingerOffset pixels above the finger), a release drops it. A
+// press and a release in the same frame are both handled: a tap lifts and drops.
+#include <array>
+#include <cstdint>
+
+#include "engine/event/event.h"
+#include "engine/math/vec.h"
+#include "engine/object/ref.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/layer_mask.h"
+#include "game/core/mono_singleton.h"
+
+namespace pg {
+
+class Building;
+
+class DraggingController final : public MonoSingleton<DraggingController> {
+ public:
+  // One frame of the primary pointer, in screen pixels (y up).
+  struct PointerFrame {
+    bool pressed = false;   // went down this frame
+    bool held = false;      // is down
+    bool released = false;  // went up this frame
+    Vec2 screenPosition;
+  };
+
+  static constexpr size_t kMaxHits = 10;
+
+  std::array<Ref<Collider2D>, kMaxHits> results;
+  Ref<Building> currentDraggable;
+  LayerMask draggableLayerMask = kAllLayers;
+  float fingerOffset = 50;
+  bool disableDrag = false;
+  Event<> OnWeaponDragStart;
+  Event<> OnWeaponDragStop;
+
+  void ToggleDisableDrag(bool toggle) { disableDrag = toggle; }
+  // The frame's pointer handling (Update reads the engine's pointer and calls it).
+  void HandlePointer(const PointerFrame& pointer);
+
+ protected:
+  void OnInitialized() override {}
+  void Update() override;
+
+ private:
+  void Press(Vec2 screen);
+  void Drag(Vec2 screen);
+  void Release();
+  PointerFrame ReadPointer() const;
+  Building* PickBuilding(Vec2 world);
+  static Vec2 ScreenToWorld(Vec2 screen);
+};
+
+}  // namespace pg

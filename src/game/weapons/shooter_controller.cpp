@@ -1,0 +1,13 @@
+#include "game/weapons/shooter_controller.h"
+
+#include "game/weapons/weapon.h"
+
+namespace pg {
+
+void ShooterController::SortShooters() {
+  for (const Ref<Weapon>& w : weapons)
+    if (Weapon* weapon = w.get())
+      if (Shooter* s = weapon->shooter.get()) s->ResetCharge();
+}
+
+}  // namespace pg

@@ -1,0 +1,45 @@
+#pragma once
+// Weapon: the board piece of a weapon. Stacks onto an equal weapon (same kind,
+// same total), hands the liquid feed to its Shooter, and removes itself after a
+// landing that merged it into another weapon.
+// Still minimal: stack counting and the feed hand-over; looks (rarity colours,
+// layers, glow, particles) and damage come with the weapons.
+#include <string>
+#include <vector>
+
+#include "engine/object/ref.h"
+#include "game/board/building.h"
+#include "game/weapons/shooter.h"
+
+namespace pg {
+
+class Pipe;
+struct WeaponDataSO;
+
+class Weapon final : public ComponentOf<Weapon, Building> {
+ public:
+  int level = 0;
+  int stackedWeapons = 0;
+  int totalStackedWeapons = 0;
+  float yStackIncrease = 0.15f;
+  Ref<Shooter> shooter;
+  // Shows the number of feeding pipes followed by "x" when there are two or more.
+  std::string speedBoosterText;
+  bool mergeGlowShown = false;
+
+  const WeaponDataSO* WeaponData() const;
+
+  void Init() override;
+  Building* OnDragStart() override;
+  void OnDragEnd() override;
+  void OnDestinationReached() override;
+
+  void AddStackedWeapon(int otherStackedWeapons);
+  void UpdateAttachedPipes(int numberOfPipes, const std::vector<Pipe*>* attachedPipes);
+  void EnableStackAnimation(bool enable);
+};
+
+// Weapons of the same kind have shooters of the same concrete class.
+bool HaveSameShooterKind(const Weapon& a, const Weapon& b);
+
+}  // namespace pg
