@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/input/pointer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween_engine.h"
 
@@ -15,8 +17,13 @@ Engine::Engine(uint64_t seed)
     : random_(std::make_unique<Random>(seed)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenEngine>()),
+      pointer_(std::make_unique<Pointer>()),
+      physics_(std::make_unique<PhysicsWorld>()),
       previous_(gCurrent) {
   gCurrent = this;
+  // Input first: it must be read before anything else runs in a frame.
+  AddModule(*pointer_);
+  AddModule(*physics_);
 }
 
 Engine::~Engine() {
