@@ -5,7 +5,7 @@
 namespace pg {
 
 void ChestController::OnInitialized() {
-  if (!chestTablePath.empty()) chests = LoadChestTable(chestTablePath);
+  if (!assetsRoot.empty()) chests = LoadChestTable(assetsRoot);
 }
 
 const ChestData* ChestController::GetChestData(int chestIndex) const {

@@ -1,9 +1,9 @@
 #pragma once
-// ChestController: holds the chest table. The table is authored content: set
-// `chests` directly, or name a file in `chestTablePath` (relative to the assets
-// folder) and the set-up loads and validates it, failing with the file and field
-// when it is broken. The game needs chests 0 to 5.
-#include <string>
+// ChestController: holds the chest table. The table is authored content: the
+// scene sets `chests`, or names the assets folder in `assetsRoot` and the set-up
+// loads and checks data/chests.json from it, failing (ContentError, with file
+// and field) when the table is broken. The game needs chests 0 to 5.
+#include <filesystem>
 #include <vector>
 
 #include "game/core/mono_singleton.h"
@@ -14,7 +14,7 @@ namespace pg {
 class ChestController final : public MonoSingleton<ChestController> {
  public:
   std::vector<ChestData> chests;
-  std::string chestTablePath;  // empty: `chests` is used as set
+  std::filesystem::path assetsRoot;  // empty: `chests` is used as set
 
   // The first chest with that index, or null.
   const ChestData* GetChestData(int chestIndex) const;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "common/scene_fixture.h"
 #include "game/progression/chest_table.h"
@@ -33,11 +32,11 @@ TEST(ChestDataTest, AmountsScaleByTheMedianLevelInFloatAndRoundUp) {
 
 class ChestControllerTest : public test::SceneFixture {
  protected:
-  ChestController& Controller(std::vector<ChestData> chests, std::string path = {}) {
+  ChestController& Controller(std::vector<ChestData> chests, std::filesystem::path assetsRoot = {}) {
     GameObject& object = CreateInactive("ChestController");
     ChestController& controller = object.AddComponent<ChestController>();
     controller.chests = std::move(chests);
-    controller.chestTablePath = std::move(path);
+    controller.assetsRoot = std::move(assetsRoot);
     object.SetActive(true);
     return controller;
   }
@@ -58,7 +57,7 @@ TEST_F(ChestControllerTest, LookupsTakeTheFirstChestOfAnIndexAndMissingChestsPay
 // The shipped table: every chest the game-over state can pick, paying more the
 // further the battle went.
 TEST_F(ChestControllerTest, TheAuthoredTableLoadsAtSetUpWithAllSixChestsRisingWithProgress) {
-  ChestController& controller = Controller({}, "data/chests.json");
+  ChestController& controller = Controller({}, PG_ASSETS_DIR);
   controller.Init();
   const ChestData* previous = nullptr;
   for (int index = 0; index < kChestCount; ++index) {
@@ -100,7 +99,7 @@ TEST(ChestTableTest, ABrokenTableNamesTheFileAndTheField) {
       {"misspelt field", [](nlohmann::json& d) { d["chests"][4]["glod"] = 3; }, "chests[4].glod"},
       {"index out of range", [](nlohmann::json& d) { d["chests"][5]["index"] = 6; }, "chests[5].index"},
       {"index twice", [](nlohmann::json& d) { d["chests"][5]["index"] = 3; }, "chests[5].index"},
-      {"chest missing", [](nlohmann::json& d) { d["chests"].erase(3); }, "chest 3 is missing"},
+      {"chest missing", [](nlohmann::json& d) { d["chests"].erase(3); }, "chests"},
       {"no art", [](nlohmann::json& d) { d["chests"][0].erase("art"); }, "chests[0].art"},
       {"not a list", [](nlohmann::json& d) { d["chests"] = 6; }, "chests"},
   };
@@ -111,13 +110,12 @@ TEST(ChestTableTest, ABrokenTableNamesTheFileAndTheField) {
     try {
       ParseChestTable(document, "data/chests.json");
       ADD_FAILURE() << "accepted";
-    } catch (const std::runtime_error& e) {
-      const std::string message = e.what();
-      EXPECT_EQ(message.rfind("data/chests.json: ", 0), 0u) << message;
-      EXPECT_NE(message.find(c.field), std::string::npos) << message;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), "data/chests.json");
+      EXPECT_EQ(e.field(), c.field) << e.what();
     }
   }
-  EXPECT_THROW(LoadChestTable("data/no-such-chests.json"), std::runtime_error);
+  EXPECT_THROW(LoadChestTable(PG_ASSETS_DIR, "data/no-such-chests.json"), ContentError);
 }
 
 }  // namespace
