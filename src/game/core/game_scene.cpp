@@ -8,6 +8,11 @@
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
+#include "game/progression/card_controller.h"
+#include "game/progression/chest_controller.h"
+#include "game/progression/currency_controller.h"
+#include "game/progression/rarity_controller.h"
+#include "game/progression/upgrade_cost_controller.h"
 
 namespace pg {
 namespace {
@@ -24,6 +29,16 @@ void AddGameFlow(Scene& scene, GameObject& root) {
   scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
 }
 
+// The rarity assets come from the content (RarityController::rarities) once the
+// scene builder is handed the loaded content.
+void AddProgression(Scene& scene, GameObject& root) {
+  scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
+  scene.CreateObject("CardController", &root).AddComponent<CardController>();
+  scene.CreateObject("ChestController", &root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
+  scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
+  scene.CreateObject("UpgradeCostController", &root).AddComponent<UpgradeCostController>();
+}
+
 }  // namespace
 
 GameObject& BuildGameScene(Scene& scene) {
@@ -34,6 +49,7 @@ GameObject& BuildGameScene(Scene& scene) {
   // Controllers, in start-up order; the start-up controller finds them by class.
   scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
   AddGameFlow(scene, root);
+  AddProgression(scene, root);
 
   root.SetActive(true);
   return root;

@@ -15,6 +15,12 @@
 namespace pg {
 namespace {
 
+// The save controller starts first; when it has not, it is missing (the start-up
+// has said so), and asking again would only report it again.
+SavedDataController* SaveController() {
+  return SavedDataController::IsInitialized() ? SavedDataController::Instance() : nullptr;
+}
+
 // The first run's deck: these two weapons, in weapon data order.
 constexpr const char* kStarterWeapons[] = {"Pebble Popper", "Boomber"};
 
@@ -32,9 +38,9 @@ struct CardWeapon {
 
 std::vector<CardWeapon> Weapons(const Object* context) {
   std::vector<CardWeapon> out;
-  SOHolder* holder = SOHolder::Instance();
+  SOHolder* holder = SOHolder::IsInitialized() ? SOHolder::Instance() : nullptr;
   if (!holder) {
-    TovLog::LogError("SOHolder is missing; no weapon data for the cards", context);
+    TovLog::LogWarning("SOHolder is missing; no weapon data for the cards", context);
     return out;
   }
   for (const WeaponDataSO* data : holder->GetWeaponDataObjects())
@@ -72,8 +78,8 @@ CardController::CardController(const CardController& other)
 
 void CardController::OnInitialized() {
   const std::vector<CardWeapon> weapons = Weapons(this);
-  SavedDataController* saves = SavedDataController::Instance();
-  if (!saves) TovLog::LogError("SavedDataController is missing; cards start fresh and are not saved", this);
+  SavedDataController* saves = SaveController();
+  if (!saves) TovLog::LogWarning("SavedDataController is missing; cards start fresh and are not saved", this);
   Event<>* forceSave = nullptr;
   const SavedDataController::Cards saved = saves ? saves->LoadCards(forceSave) : SavedDataController::Cards{};
 
@@ -334,7 +340,7 @@ PieceHandout CardController::DistributeWeaponCardsEqually(int cardAmount, int ma
 }
 
 void CardController::SaveCardData() {
-  if (SavedDataController* saves = SavedDataController::Instance()) saves->SaveCards(weaponCards_);
+  if (SavedDataController* saves = SaveController()) saves->SaveCards(weaponCards_);
   onAnyCardDataChange.Raise();
 }
 

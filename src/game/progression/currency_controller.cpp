@@ -8,6 +8,12 @@
 namespace pg {
 namespace {
 
+// The save controller starts first; when it has not, it is missing (the start-up
+// has said so), and asking again would only report it again.
+SavedDataController* SaveController() {
+  return SavedDataController::IsInitialized() ? SavedDataController::Instance() : nullptr;
+}
+
 // Balances have no game bounds, but an int must not overflow: clamp at its ends.
 int SaturatingSum(int64_t a, int64_t b) {
   const int64_t sum = a + b;
@@ -26,9 +32,9 @@ CurrencyController::CurrencyController(const CurrencyController& other)
     : MonoSingleton<CurrencyController>(other), bank_(other.bank_), currencyData_(other.currencyData_) {}
 
 void CurrencyController::OnInitialized() {
-  SavedDataController* saves = SavedDataController::Instance();
+  SavedDataController* saves = SaveController();
   if (!saves) {
-    TovLog::LogError("SavedDataController is missing; currencies start at 0 and are not saved", this);
+    TovLog::LogWarning("SavedDataController is missing; currencies start at 0 and are not saved", this);
     return;
   }
   Event<>* forceSave = nullptr;
@@ -93,7 +99,7 @@ void CurrencyController::ResetShown(CurrencyType type) {
 }
 
 void CurrencyController::SaveCurrency() {
-  if (SavedDataController* saves = SavedDataController::Instance())
+  if (SavedDataController* saves = SaveController())
     saves->SaveCurrency(GetAmount(CurrencyType::Coin), GetAmount(CurrencyType::Gold),
                         GetAmount(CurrencyType::Diamond));
 }
