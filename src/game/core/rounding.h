@@ -19,10 +19,8 @@ inline int RoundHalfToEven(float x) {
   if (std::isnan(x)) return 0;
   const float below = std::floor(x);
   const float fraction = x - below;  // exact for every float
-  float r = below;
-  if (fraction > 0.5f) r = below + 1.0f;
-  else if (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f) r = below + 1.0f;
-  return SaturateToInt(r);
+  const bool up = fraction > 0.5f || (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f);
+  return SaturateToInt(up ? below + 1.0f : below);
 }
 
 // Smallest whole number not below x, taken in float.

@@ -187,7 +187,8 @@ void CardController::UpgradeWeapon(const CardData& weaponCardData) {
   UpdateWeaponCardData(id, level + 1, weaponCardData.totalPieces, weaponCardData.unusedPieces - pieces);
 }
 
-void CardController::UpdateWeaponCardData(const std::string& id, int level, int totalPieces, int unusedPieces) {
+void CardController::UpdateWeaponCardData(const std::string& id, int level, int totalPieces,
+                                          int unusedPieces) {
   CardData* card = Find(id);
   if (!card) {
     TovLog::LogWarning("No card \"" + id + "\" to update", this);
@@ -218,8 +219,8 @@ void CardController::EquipWeapon(const std::string& id, int equippedPosition) {
   int slot = equippedPosition;
   const bool valid = slot >= 0 && slot < kDeckSlots;
   const bool taken = valid && std::any_of(weaponCards_.begin(), weaponCards_.end(), [&](const CardData& c) {
-    return &c != card && c.isEquipped && c.equippedPosition == slot;
-  });
+                       return &c != card && c.isEquipped && c.equippedPosition == slot;
+                     });
   if (!valid || taken) slot = FirstFreeSlot(card);
   if (slot < 0) {
     TovLog::LogError("No free deck slot for the card \"" + id + "\"", this);
@@ -258,8 +259,8 @@ const CardData* CardController::UnlockCardFromLevel(int level) {
   // every menu entry.
   const int newLevel = std::max(1, RoundHalfToEven(GetUnlockedCardsAverageLevel()));
   UpdateWeaponCardData(card->id, newLevel, GetTotalPiecesCollectedForLevel(newLevel), 0);
-  const auto equipped = std::count_if(weaponCards_.begin(), weaponCards_.end(),
-                                      [](const CardData& c) { return c.isEquipped; });
+  const auto equipped =
+      std::count_if(weaponCards_.begin(), weaponCards_.end(), [](const CardData& c) { return c.isEquipped; });
   if (!card->isEquipped && equipped < kDeckSlots) EquipWeapon(card->id, FirstFreeSlot(card));
   return card;
 }
@@ -278,7 +279,8 @@ std::vector<CardData*> CardController::HandoutCandidates(const PieceHandout& giv
   std::vector<CardData*> out;
   for (CardData& card : weaponCards_) {
     if (card.level <= 0) continue;
-    if (capped && std::none_of(given.begin(), given.end(), [&](const HandedPieces& e) { return e.id == card.id; }))
+    if (capped &&
+        std::none_of(given.begin(), given.end(), [&](const HandedPieces& e) { return e.id == card.id; }))
       continue;
     out.push_back(&card);
   }

@@ -73,7 +73,8 @@ class CardController final : public MonoSingleton<CardController> {
   // maxDifferentCards cards got pieces, only those get more. The two-argument form
   // draws from a generator of its own, seeded from the engine's generator.
   PieceHandout DistributeWeaponCardsBasedOnWeight(int cardAmount, int maxDifferentCards);
-  PieceHandout DistributeWeaponCardsBasedOnWeight(int cardAmount, int maxDifferentCards, const UnitDraw& draw);
+  PieceHandout DistributeWeaponCardsBasedOnWeight(int cardAmount, int maxDifferentCards,
+                                                  const UnitDraw& draw);
   // Each piece to the unlocked card with the fewest pieces, the earliest on ties.
   PieceHandout DistributeWeaponCardsEqually(int cardAmount, int maxDifferentCards);
 

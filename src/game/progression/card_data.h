@@ -32,10 +32,10 @@ struct CardData {
     equippedPosition = equippedPosition_;
   }
 
-  std::string id;         // the weapon data's id
-  int level = 0;          // 0 = locked
-  int totalPieces = 0;    // every piece received, plus on unlock the pieces of the levels granted
-  int unusedPieces = 0;   // pieces left to spend on upgrades
+  std::string id;        // the weapon data's id
+  int level = 0;         // 0 = locked
+  int totalPieces = 0;   // every piece received, plus on unlock the pieces of the levels granted
+  int unusedPieces = 0;  // pieces left to spend on upgrades
   bool isEquipped = false;
   int equippedPosition = -1;  // deck slot 0 to 3, -1 when not equipped
 };

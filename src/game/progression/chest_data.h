@@ -7,11 +7,11 @@
 namespace pg {
 
 struct ChestData {
-  int index = 0;           // the lookup key
-  std::string art;         // sprite name of the closed chest
-  std::string artOpened;   // sprite name of the opened chest
-  int gold = 0;            // base gold
-  int cardPieces = 0;      // base card pieces
+  int index = 0;              // the lookup key
+  std::string art;            // sprite name of the closed chest
+  std::string artOpened;      // sprite name of the opened chest
+  int gold = 0;               // base gold
+  int cardPieces = 0;         // base card pieces
   int maxDifferentCards = 1;  // most distinct cards that may receive pieces
 
   int GetGoldRewardScaled(float level) const;

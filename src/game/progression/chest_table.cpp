@@ -1,8 +1,7 @@
 #include "game/progression/chest_table.h"
 
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/content/json_reader.h"
 #include "engine/content/resource_folders.h"

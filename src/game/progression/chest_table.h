@@ -3,11 +3,10 @@
 // table: a broken one throws a ContentError naming the file, the field and what is
 // wrong; a table that loads holds chests 0 to 5 exactly once each.
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/content_error.h"
 #include "game/progression/chest_data.h"

@@ -1,9 +1,9 @@
 #include "game/progression/currency_controller.h"
 
-#include "game/save/saved_data_controller.h"
-
 #include <cstdint>
 #include <limits>
+
+#include "game/save/saved_data_controller.h"
 
 namespace pg {
 namespace {
@@ -25,7 +25,9 @@ int SaturatingSum(int64_t a, int64_t b) {
 }  // namespace
 
 CurrencyController::CurrencyController()
-    : bank_{{CurrencyType::Coin, {}}, {CurrencyType::Gold, {}}, {CurrencyType::Diamond, {}},
+    : bank_{{CurrencyType::Coin, {}},
+            {CurrencyType::Gold, {}},
+            {CurrencyType::Diamond, {}},
             {CurrencyType::Energy, {}}} {}
 
 CurrencyController::CurrencyController(const CurrencyController& other)
@@ -62,7 +64,9 @@ const CurrencyController::CurrencyData& CurrencyController::Data(CurrencyType ty
 
 int CurrencyController::GetAmount(CurrencyType type) const { return Data(type).actual; }
 int CurrencyController::GetDisplayedAmount(CurrencyType type) const { return Data(type).shown; }
-bool CurrencyController::HasEnough(int target, CurrencyType type) const { return Data(type).actual >= target; }
+bool CurrencyController::HasEnough(int target, CurrencyType type) const {
+  return Data(type).actual >= target;
+}
 
 void CurrencyController::ChangeAmount(int delta, CurrencyType type, bool animate) {
   SetActual(SaturatingSum(Data(type).actual, delta), type, animate);
@@ -84,7 +88,9 @@ void CurrencyController::SetActual(int amount, CurrencyType type, bool animate) 
   }
 }
 
-void CurrencyController::InvokePendingDelta(CurrencyType type, int delta) { onPendingDelta.Raise(type, delta); }
+void CurrencyController::InvokePendingDelta(CurrencyType type, int delta) {
+  onPendingDelta.Raise(type, delta);
+}
 
 void CurrencyController::CommitDisplay(CurrencyType type, int delta) {
   CurrencyData& data = Data(type);

@@ -41,9 +41,9 @@ RarityController::Rarity RarityController::GetNextRarity(Rarity currentRarity) {
 RarityController::Rarity RarityController::GetRarityByOrderIndex(int index) const {
   const int count = static_cast<int>(rarities.size());
   if (index >= 0 && index < count && rarities[index]) return rarities[index]->rarity;
-  TovLog::LogError("No rarity at order index " + std::to_string(index) + " (" + std::to_string(count) +
-                       " rarities)",
-                   this);
+  TovLog::LogError(
+      "No rarity at order index " + std::to_string(index) + " (" + std::to_string(count) + " rarities)",
+      this);
   return index < 0 ? Rarity::Common : Rarity::Relic;
 }
 
@@ -94,7 +94,8 @@ int RarityController::GetRarityMergeLevel(int level) const {
   // An empty band (equal thresholds) has no inside to carry over.
   if (t[band + 1] == t[band]) return t[band + 1];
   const float within = static_cast<float>(level - t[band]) / static_cast<float>(t[band + 1] - t[band]);
-  return RoundHalfToEven(within * static_cast<float>(t[band + 2] - t[band + 1]) + static_cast<float>(t[band + 1]));
+  return RoundHalfToEven(within * static_cast<float>(t[band + 2] - t[band + 1]) +
+                         static_cast<float>(t[band + 1]));
 }
 
 }  // namespace pg

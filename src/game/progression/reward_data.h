@@ -16,7 +16,7 @@ struct RewardData {
 
   std::string index;  // "Gold", or the card id
   RewardType rewardType;
-  int amount;         // gold, or pieces for that card
+  int amount;  // gold, or pieces for that card
   bool operator==(const RewardData&) const = default;
 };
 

@@ -14,11 +14,21 @@ TEST(RoundingTest, HalvesGoToTheEvenNeighbourAndNothingElseIsAHalf) {
     int rounded;
   };
   const Case cases[] = {
-      {2.5f, 2}, {3.5f, 4}, {0.5f, 0}, {1.5f, 2}, {-2.5f, -2}, {-3.5f, -4}, {-0.5f, 0}, {7.5f, 8},
-      {2.4999998f, 2}, {2.5000002f, 3},
-      {0.49999997f, 0},  // floor(x + 0.5) gets this wrong: the sum rounds up to 1
+      {2.5f, 2},
+      {3.5f, 4},
+      {0.5f, 0},
+      {1.5f, 2},
+      {-2.5f, -2},
+      {-3.5f, -4},
+      {-0.5f, 0},
+      {7.5f, 8},
+      {2.4999998f, 2},
+      {2.5000002f, 3},
+      {0.49999997f, 0},       // floor(x + 0.5) gets this wrong: the sum rounds up to 1
       {8388609.0f, 8388609},  // above 2^23 every float is whole
-      {std::nanf(""), 0}, {1e20f, std::numeric_limits<int>::max()}, {-1e20f, std::numeric_limits<int>::min()},
+      {std::nanf(""), 0},
+      {1e20f, std::numeric_limits<int>::max()},
+      {-1e20f, std::numeric_limits<int>::min()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

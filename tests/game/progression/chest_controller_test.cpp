@@ -17,8 +17,8 @@ TEST(ChestDataTest, AmountsScaleByTheMedianLevelInFloatAndRoundUp) {
     int paid;
   };
   const Case cases[] = {
-      {30, 2.5f, 75}, {7, 2.5f, 18}, {7, 1.0f, 7}, {5, 1.5f, 8}, {30, 0.0f, 0},
-      {10, 0.3f, 3},  // 3 exactly in float; the double product would round up to 4
+      {30, 2.5f, 75}, {7, 2.5f, 18}, {7, 1.0f, 7}, {5, 1.5f, 8},
+      {30, 0.0f, 0},  {10, 0.3f, 3},  // 3 exactly in float; the double product would round up to 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.base << " x " << c.level);
@@ -80,7 +80,11 @@ TEST(ChestTableTest, ABrokenTableNamesTheFileAndTheField) {
   const auto valid = [] {
     nlohmann::json chests = nlohmann::json::array();
     for (int i = 0; i < kChestCount; ++i)
-      chests.push_back({{"index", i}, {"art", "c"}, {"artOpened", "o"}, {"gold", 1}, {"cardPieces", 1},
+      chests.push_back({{"index", i},
+                        {"art", "c"},
+                        {"artOpened", "o"},
+                        {"gold", 1},
+                        {"cardPieces", 1},
                         {"maxDifferentCards", 1}});
     return nlohmann::json{{"chests", chests}};
   };
@@ -93,7 +97,8 @@ TEST(ChestTableTest, ABrokenTableNamesTheFileAndTheField) {
   };
   const Case cases[] = {
       {"negative gold", [](nlohmann::json& d) { d["chests"][2]["gold"] = -1; }, "chests[2].gold"},
-      {"pieces as text", [](nlohmann::json& d) { d["chests"][1]["cardPieces"] = "7"; }, "chests[1].cardPieces"},
+      {"pieces as text", [](nlohmann::json& d) { d["chests"][1]["cardPieces"] = "7"; },
+       "chests[1].cardPieces"},
       {"no card cap", [](nlohmann::json& d) { d["chests"][0]["maxDifferentCards"] = 0; },
        "chests[0].maxDifferentCards"},
       {"misspelt field", [](nlohmann::json& d) { d["chests"][4]["glod"] = 3; }, "chests[4].glod"},

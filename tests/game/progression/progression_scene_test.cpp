@@ -21,7 +21,8 @@ TEST_F(ProgressionSceneTest, TheGameSceneStartsEveryProgressionControllerWithThe
   EXPECT_TRUE(RarityController::IsInitialized());
   EXPECT_TRUE(UpgradeCostController::IsInitialized());
   ASSERT_TRUE(ChestController::IsInitialized());
-  for (int index = 0; index < 6; ++index) EXPECT_NE(ChestController::Instance()->GetChestData(index), nullptr);
+  for (int index = 0; index < 6; ++index)
+    EXPECT_NE(ChestController::Instance()->GetChestData(index), nullptr);
 }
 
 }  // namespace

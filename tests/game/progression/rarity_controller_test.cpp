@@ -82,8 +82,8 @@ TEST_F(RarityTest, LevelLookupsWalkTheThresholdsAndCarryALevelIntoTheNextBand) {
     int level, index, merge;
   };
   const Case cases[] = {
-      {0, 0, 4},   // below every band: measured in the first
-      {3, 0, 8},   // 7.5 to the even 8
+      {0, 0, 4},  // below every band: measured in the first
+      {3, 0, 8},  // 7.5 to the even 8
       {5, 1, 10}, {7, 1, 14}, {15, 2, 20}, {25, 3, 20}, {30, 3, 20},
   };
   for (Case c : cases) {
