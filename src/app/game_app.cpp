@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/platform/data_folder.h"
+#include "game/core/game_scene.h"
 
 namespace pg {
 namespace {
@@ -19,8 +21,9 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGTERM, OnStopSignal);
   std::signal(SIGINT, OnStopSignal);
 
+  if (!options.dataDir.empty()) platform::SetDataFolderOverride(options.dataDir);
   Engine engine(options.seed);
-  engine.CreateScene("Game");
+  BuildGameScene(engine.CreateScene("Game"));
 
   long frame = 0;
   while (!gStopRequested && !engine.quitRequested() && (!options.frames || frame < *options.frames)) {

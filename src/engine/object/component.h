@@ -72,3 +72,6 @@ class ComponentOf : public Base {
 };
 
 }  // namespace pg
+
+// The lookup templates above are defined with GameObject.
+#include "engine/object/game_object.h"

@@ -17,6 +17,15 @@ PassPhrase& PassPhrase::operator=(const PassPhrase& other) {
   return *this;
 }
 
+PassPhrase& PassPhrase::operator=(PassPhrase&& other) noexcept {
+  if (this != &other) {
+    if (!text_.empty()) OPENSSL_cleanse(text_.data(), text_.size());
+    text_ = std::move(other.text_);
+    other.text_.clear();
+  }
+  return *this;
+}
+
 PassPhrase::~PassPhrase() {
   if (!text_.empty()) OPENSSL_cleanse(text_.data(), text_.size());
 }
@@ -52,9 +61,9 @@ const KeyRing::Key& KeyRing::KeyFor(const Salt& salt) {
 
   Entry entry{salt, {}};
   const std::string_view text = phrase_.reveal();
-  if (PKCS5_PBKDF2_HMAC(text.data(), static_cast<int>(text.size()), salt.data(), static_cast<int>(salt.size()),
-                        static_cast<int>(kIterations), EVP_sha256(), static_cast<int>(entry.key.size()),
-                        entry.key.data()) != 1)
+  if (PKCS5_PBKDF2_HMAC(text.data(), static_cast<int>(text.size()), salt.data(),
+                        static_cast<int>(salt.size()), static_cast<int>(kIterations), EVP_sha256(),
+                        static_cast<int>(entry.key.size()), entry.key.data()) != 1)
     throw std::runtime_error("key derivation failed");
   ++derivations_;
 

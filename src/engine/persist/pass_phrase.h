@@ -11,7 +11,9 @@ class PassPhrase {
   PassPhrase() = default;
   explicit PassPhrase(std::string text) : text_(std::move(text)) {}
   PassPhrase(const PassPhrase& other) : text_(other.text_) {}
+  PassPhrase(PassPhrase&& other) noexcept : text_(std::move(other.text_)) { other.text_.clear(); }
   PassPhrase& operator=(const PassPhrase& other);
+  PassPhrase& operator=(PassPhrase&& other) noexcept;
   ~PassPhrase();
 
   // Number of characters (UTF-8 code points), for length checks.

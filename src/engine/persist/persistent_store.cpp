@@ -9,11 +9,16 @@ namespace pg {
 
 const char* ToString(StoreError error) {
   switch (error) {
-    case StoreError::None: return "ok";
-    case StoreError::Missing: return "missing";
-    case StoreError::Undecryptable: return "cannot be decrypted";
-    case StoreError::Unparsable: return "cannot be parsed";
-    case StoreError::Io: return "cannot be read";
+    case StoreError::None:
+      return "ok";
+    case StoreError::Missing:
+      return "missing";
+    case StoreError::Undecryptable:
+      return "cannot be decrypted";
+    case StoreError::Unparsable:
+      return "cannot be parsed";
+    case StoreError::Io:
+      return "cannot be read";
   }
   return "?";
 }
@@ -31,7 +36,7 @@ std::string UtcStamp() {
 
 }  // namespace
 
-struct PersistentStore::Read {
+struct PersistentStore::Read {  // NOLINT(bugprone-exception-escape)
   StoreError error = StoreError::None;
   nlohmann::json document;  // an object when error is None
   std::string detail;
@@ -130,8 +135,10 @@ LoadReport PersistentStore::LoadJson(std::string_view file, std::string_view key
 
   std::filesystem::path backupAside;
   Read b = attempt(BackupOf(main), backupAside);
-  if (b.error == StoreError::None) report.fromBackup = true;
-  else if (b.error != StoreError::Missing) report.detail += "; backup " + std::string(ToString(b.error));
+  if (b.error == StoreError::None)
+    report.fromBackup = true;
+  else if (b.error != StoreError::Missing)
+    report.detail += "; backup " + std::string(ToString(b.error));
   return report;
 }
 

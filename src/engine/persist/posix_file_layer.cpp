@@ -13,7 +13,8 @@ namespace {
 
 IoStatus FromErrno(std::string_view what, const std::filesystem::path& path) {
   const int err = errno;
-  if (err == ENOENT) return {IoStatus::Code::NotFound, std::string(what) + " " + path.string() + ": not found"};
+  if (err == ENOENT)
+    return {IoStatus::Code::NotFound, std::string(what) + " " + path.string() + ": not found"};
   return IoStatus::Fail(std::string(what) + " " + path.string() + ": " + std::strerror(err));
 }
 

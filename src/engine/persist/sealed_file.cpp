@@ -62,7 +62,8 @@ bool Open(KeyRing& ring, std::string_view sealed, std::string& body, std::string
     reason = "not a save file (bad magic)";
     return false;
   }
-  const unsigned version = static_cast<unsigned char>(sealed[4]) | (static_cast<unsigned char>(sealed[5]) << 8);
+  const unsigned version =
+      static_cast<unsigned char>(sealed[4]) | (static_cast<unsigned char>(sealed[5]) << 8);
   if (version != kVersion) {
     reason = "unknown save format version " + std::to_string(version);
     return false;

@@ -47,8 +47,10 @@ void EmptyFolder(int dirFd, ClearResult& result) {
         continue;
       }
       EmptyFolder(sub, result);
-      if (unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0) Fail(result, "remove folder", name);
-      else ++result.removed;
+      if (unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
+        Fail(result, "remove folder", name);
+      else
+        ++result.removed;
     } else if (unlinkat(dirFd, name.c_str(), 0) != 0) {
       Fail(result, "remove", name);
     } else {

@@ -10,8 +10,8 @@ namespace pg::platform {
 
 struct ClearResult {
   bool ok = true;
-  int removed = 0;      // entries removed
-  std::string detail;   // first failure
+  int removed = 0;     // entries removed
+  std::string detail;  // first failure
 };
 
 ClearResult ClearAllData(const std::filesystem::path& dataFolder);

@@ -2,6 +2,7 @@
 
 #include "game/core/initialization_controller.h"
 #include "game/core/pool_controller.h"
+#include "game/core/task_queue.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
@@ -13,6 +14,8 @@
 #include "game/progression/currency_controller.h"
 #include "game/progression/rarity_controller.h"
 #include "game/progression/upgrade_cost_controller.h"
+#include "game/save/saved_data_controller.h"
+#include "game/save/settings_controller.h"
 
 namespace pg {
 namespace {
@@ -23,7 +26,9 @@ void AddGameFlow(Scene& scene, GameObject& root) {
   GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
   machine.AddComponent<GameFlowStateMachine>();
   machine.AddComponent<GameflowStatePropertiesManager>();
-  scene.CreateObject("Menu", &machine).AddComponent<IMenu>();
+  GameObject& menu = scene.CreateObject("Menu", &machine);
+  menu.AddComponent<IMenu>();
+  menu.AddComponent<TaskQueue>();
   scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
   scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
   scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
@@ -47,6 +52,8 @@ GameObject& BuildGameScene(Scene& scene) {
   root.AddComponent<InitializationController>();
 
   // Controllers, in start-up order; the start-up controller finds them by class.
+  scene.CreateObject("SavedDataController", &root).AddComponent<SavedDataController>();
+  scene.CreateObject("SettingsController", &root).AddComponent<SettingsController>();
   scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
   AddGameFlow(scene, root);
   AddProgression(scene, root);

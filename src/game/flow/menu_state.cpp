@@ -2,7 +2,9 @@
 
 namespace pg {
 
-void IMenu::Init(GameflowStatePropertiesManager* /*gameflowStatePropertiesManager*/) {}
+void IMenu::Init(GameflowStatePropertiesManager* /*gameflowStatePropertiesManager*/) {
+  taskQueue = GetComponent<TaskQueue>();
+}
 
 void IMenu::Tick() {}
 

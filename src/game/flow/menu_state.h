@@ -2,6 +2,8 @@
 // IMenu: the main-menu state, entered after start-up and after every game-over screen; left when a battle
 // starts.
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "game/core/task_queue.h"
 #include "game/flow/game_flow_state.h"
 
 namespace pg {
@@ -12,6 +14,9 @@ class IMenu final : public ComponentOf<IMenu>, public IGameFlowState {
   void Tick() override;
   void OnEnter() override;
   void OnExit() override;
+
+  // The task queue on this state's object: menu work that must run one after another.
+  Ref<TaskQueue> taskQueue;
 };
 
 }  // namespace pg

@@ -71,7 +71,8 @@ void from_json(const nlohmann::json& j, Difficulty& r) {
 }
 
 void to_json(nlohmann::json& j, const Tutorial& r) {
-  j = {{"completedTutorials", r.completedTutorials}, {"hasCompletedTutorialLevel", r.hasCompletedTutorialLevel}};
+  j = {{"completedTutorials", r.completedTutorials},
+       {"hasCompletedTutorialLevel", r.hasCompletedTutorialLevel}};
 }
 void from_json(const nlohmann::json& j, Tutorial& r) {
   Field(j, "completedTutorials", r.completedTutorials);

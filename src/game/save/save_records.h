@@ -3,10 +3,9 @@
 // default-constructed records are the values a first start gets. A field missing
 // from a stored record reads as its default; a field of the wrong type makes the
 // record unparsable.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace pg::save_records {
 
@@ -37,7 +36,8 @@ struct Cards {
   static Cards From(const CardList& liveCards) {
     Cards cards;
     for (const auto& c : liveCards)
-      cards.weaponCards.push_back({c.id, c.level, c.totalPieces, c.unusedPieces, c.isEquipped, c.equippedPosition});
+      cards.weaponCards.push_back(
+          {c.id, c.level, c.totalPieces, c.unusedPieces, c.isEquipped, c.equippedPosition});
     return cards;
   }
 };

@@ -31,13 +31,17 @@ SavedDataController::SavedDataController(const SavedDataController& other)
       fileLayer(other.fileLayer) {}
 
 void SavedDataController::OnInitialized() {
+  SetUpStore();
+  pause_.subscription = ScopedSubscription(Engine::Current().onApplicationPause,
+                                           [this](bool paused) { OnApplicationPause(paused); });
+}
+
+void SavedDataController::SetUpStore() {
   dataRoot_ = dataFolder.empty() ? platform::DataFolder(kGameDataFolderName) : dataFolder;
   SavePassPhraseSetting setting = ResolveSavePassPhrase(dataRoot_);
   if (!setting.problem.empty()) TovLog::LogError(setting.problem, this);
   store_ = std::make_shared<PersistentStore>(dataRoot_, SharedKeyRing(setting.phrase),
                                              fileLayer ? *fileLayer : DefaultFileLayer());
-  pause_.subscription = ScopedSubscription(Engine::Current().onApplicationPause,
-                                           [this](bool paused) { OnApplicationPause(paused); });
 }
 
 void SavedDataController::OnDestroy() {
@@ -46,12 +50,13 @@ void SavedDataController::OnDestroy() {
 }
 
 PersistentStore& SavedDataController::store() {
-  if (!store_) OnInitialized();  // reached before set-up: set up now rather than fail
+  if (!store_) SetUpStore();  // reached before set-up: open the store rather than fail
   return *store_;
 }
 
 template <class Record>
-Record SavedDataController::LoadSection(const std::string& file, const char* section, Event<>*& forceSaveEvent) {
+Record SavedDataController::LoadSection(const std::string& file, const char* section,
+                                        Event<>*& forceSaveEvent) {
   forceSaveEvent = &forceSave;
   Loaded<Record> loaded = store().Load<Record>(file, section);
   const LoadReport& r = loaded.report;
@@ -66,8 +71,10 @@ Record SavedDataController::LoadSection(const std::string& file, const char* sec
   }
   if (r.fromBackup) {
     message += "; restored the last good copy from its backup";
-    if (r.error == StoreError::Missing) TovLog::LogWarning(message, this);
-    else TovLog::LogError(message, this);
+    if (r.error == StoreError::Missing)
+      TovLog::LogWarning(message, this);
+    else
+      TovLog::LogError(message, this);
   } else {
     message += "; starting from the defaults";
     TovLog::LogError(message, this);
@@ -82,7 +89,8 @@ void SavedDataController::WriteSection(const std::string& file, const char* sect
     TovLog::LogError(std::string("The ") + section + " save section file was broken; moved it aside to " +
                          FileName(r.movedAside),
                      this);
-  if (!r.ok) TovLog::LogError(std::string("Could not write the ") + section + " save section: " + r.detail, this);
+  if (!r.ok)
+    TovLog::LogError(std::string("Could not write the ") + section + " save section: " + r.detail, this);
 }
 
 SavedDataController::Currency SavedDataController::LoadCurrency(Event<>*& forceSaveEvent) {
@@ -155,8 +163,9 @@ void SavedDataController::SaveSettings(float newSfxSettingValue, bool newHapticS
 
 void SavedDataController::SaveProgress(int currentLevelIndex, float currentLevelProgressPercentage,
                                        int currentWallLevel, int environmentIndex) {
-  WriteSection(PROGRESS_SAVE_DATA_FILE_NAME, "Progress",
-               Progress{currentLevelIndex, currentLevelProgressPercentage, currentWallLevel, environmentIndex});
+  WriteSection(
+      PROGRESS_SAVE_DATA_FILE_NAME, "Progress",
+      Progress{currentLevelIndex, currentLevelProgressPercentage, currentWallLevel, environmentIndex});
 }
 
 void SavedDataController::SaveDifficulty(int difficulty, int winStreak, int difficultyPerUpgrade,
@@ -169,7 +178,7 @@ bool SavedDataController::HasPendingSave(std::string_view debounceKey) const {
   return saveDebounceCoroutines_.count(std::string(debounceKey)) > 0;
 }
 
-void SavedDataController::SaveDebounce(const std::string& key, std::function<void()> action) {
+void SavedDataController::SaveDebounce(const std::string& key, const std::function<void()>& action) {
   CancelPending(key);
   RoutineHandle handle =
       StartRoutine(*this, DebounceRoutine(key, action, forceSaveEnabled_ ? 0.0f : saveDebounceDelay));
@@ -187,6 +196,7 @@ void SavedDataController::CancelPending(const std::string& key) {
   saveDebounceCoroutines_.erase(it);
 }
 
+// By value: the routine outlives the caller's arguments.
 Routine SavedDataController::DebounceRoutine(std::string key, std::function<void()> action, float delay) {
   co_await WaitSeconds(delay);
   saveDebounceCoroutines_.erase(key);

@@ -55,9 +55,9 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   SavedDataController(const SavedDataController& other);
 
   // Scene values, read by the set-up.
-  float saveDebounceDelay = 5;            // seconds of scaled game time
-  std::filesystem::path dataFolder;       // empty: the platform's data folder of the game
-  FileLayer* fileLayer = nullptr;         // null: the real file system
+  float saveDebounceDelay = 5;       // seconds of scaled game time
+  std::filesystem::path dataFolder;  // empty: the platform's data folder of the game
+  FileLayer* fileLayer = nullptr;    // null: the real file system
 
   Event<> forceSave;  // raised on pause; each owner listens with its save operation
   bool forceSaveEnabled() const { return forceSaveEnabled_; }
@@ -77,10 +77,13 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   void SaveCards(const CardList& weaponCards) {
     SaveCardsFrom([&weaponCards] { return Cards::From(weaponCards); });
   }
+  template <std::ranges::range CardList>
+  void SaveCards(const CardList&& temporary) = delete;  // would be gone when the write runs
   void SaveCardsFrom(std::function<Cards()> liveCards);
   // Debounced under "SaveTutorials"; the flag is taken now, the list read when
   // the write runs (same lifetime rule).
   void SaveTutorials(const std::vector<std::string>& completedTutorials, bool hasCompletedTutorialLevel);
+  void SaveTutorials(const std::vector<std::string>&& temporary, bool) = delete;
   // Debounced under "SaveSettings"; the values are taken now.
   void SaveSettings(float newSfxSettingValue, bool newHapticSettingValue);
   // Written at once.
@@ -106,9 +109,10 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   };
 
   void OnApplicationPause(bool paused);
-  void SaveDebounce(const std::string& key, std::function<void()> action);
+  void SaveDebounce(const std::string& key, const std::function<void()>& action);
   void CancelPending(const std::string& key);
   Routine DebounceRoutine(std::string key, std::function<void()> action, float delay);
+  void SetUpStore();
   PersistentStore& store();
   template <class Record>
   Record LoadSection(const std::string& file, const char* section, Event<>*& forceSaveEvent);

@@ -14,8 +14,8 @@ namespace {
 
 // Equal within a millionth of the larger magnitude, or eight smallest floats.
 bool Approximately(float a, float b) {
-  const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                   std::numeric_limits<float>::denorm_min() * 8);
+  const float tolerance =
+      std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
   return std::fabs(a - b) < tolerance;
 }
 

@@ -3,10 +3,10 @@
 // folder of its own, so tests see what the owners load, request and write.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "common/scene_fixture.h"
+#include "common/temp_folder.h"
 #include "game/save/saved_data_controller.h"
 
 namespace pg::test {
@@ -14,18 +14,12 @@ namespace pg::test {
 class ProgressionFixture : public SceneFixture {
  protected:
   ProgressionFixture() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::path(::testing::TempDir()) / "progression" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     GameObject& object = CreateInactive("SavedDataController");
     saves = &object.AddComponent<SavedDataController>();
-    saves->dataFolder = folder_;
+    saves->dataFolder = folder_.path();
     object.SetActive(true);
     saves->Init();
   }
-  ~ProgressionFixture() override { std::filesystem::remove_all(folder_); }
 
   // A controller on an object of its own, initialised the way the start-up does.
   template <class T>
@@ -67,7 +61,7 @@ class ProgressionFixture : public SceneFixture {
   SavedDataController* saves = nullptr;
 
  private:
-  std::filesystem::path folder_;
+  testing::TempFolder folder_;
 };
 
 }  // namespace pg::test
