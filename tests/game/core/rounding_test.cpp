@@ -22,6 +22,10 @@ TEST(RoundingTest, HalvesGoToTheEvenNeighbourAndNothingElseIsAHalf) {
       {-3.5f, -4},
       {-0.5f, 0},
       {7.5f, 8},
+      {-1.5f, -2},
+      {7.0f, 7},
+      {-7.2f, -7},
+      {16777215.0f, 16777215},
       {2.4999998f, 2},
       {2.5000002f, 3},
       {0.49999997f, 0},       // floor(x + 0.5) gets this wrong: the sum rounds up to 1
