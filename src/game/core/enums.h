@@ -1,8 +1,13 @@
 #pragma once
-// Board edges and their two operations.
+// Enums: the board's cell edges and their two operations. Location values are
+// stored in data and saves; keep their numbers.
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
+
+#include "engine/content/enum_names.h"
 
 namespace pg::Enums {
 
@@ -16,3 +21,15 @@ Location GetReverseLocation(Location direction);
 std::vector<Location> GetRemainingLocations(std::span<const Location> locations);
 
 }  // namespace pg::Enums
+
+namespace pg {
+template <>
+struct EnumNames<Enums::Location> {
+  static constexpr std::array<std::pair<Enums::Location, std::string_view>, 4> entries{{
+      {Enums::Location::Bottom, "Bottom"},
+      {Enums::Location::Left, "Left"},
+      {Enums::Location::Top, "Top"},
+      {Enums::Location::Right, "Right"},
+  }};
+};
+}  // namespace pg

@@ -1,0 +1,55 @@
+#pragma once
+// ComponentRegistry: component type name -> factory that adds the component to a
+// template object and reads its fields from the template's data. Factories fail
+// through the JsonReader (a ContentError naming file and field). The game fills
+// one registry at start-up; the engine knows no game component.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/content/json_reader.h"
+#include "engine/object/game_object.h"
+
+namespace pg {
+
+// The template being built: references to objects inside it are written as
+// paths of child names from its root ("Holder/Muzzle"; "" is the root itself).
+class PrefabContext {
+ public:
+  explicit PrefabContext(GameObject& root) : root_(&root) {}
+  GameObject& root() const { return *root_; }
+  GameObject* Find(std::string_view path) const;
+  // Find() of a path field; fails naming the field when nothing is there.
+  GameObject& Resolve(const JsonReader& pathField) const;
+
+ private:
+  GameObject* root_;
+};
+
+class ComponentRegistry {
+ public:
+  using Factory = std::function<void(GameObject& object, const JsonReader& fields, const PrefabContext& prefab)>;
+  template <class T>
+  using Reader = std::function<void(T& component, const JsonReader& fields, const PrefabContext& prefab)>;
+
+  // A second factory for the same type name replaces nothing: it throws.
+  void Register(std::string type, Factory factory);
+  // Adds a T and lets `read` fill it; without a reader the component keeps its defaults.
+  template <class T>
+  void Register(std::string type, Reader<T> read = {}) {
+    Register(std::move(type), [read = std::move(read)](GameObject& object, const JsonReader& fields,
+                                                       const PrefabContext& prefab) {
+      T& component = object.AddComponent<T>();
+      if (read) read(component, fields, prefab);
+    });
+  }
+
+  const Factory* Find(std::string_view type) const;
+  size_t size() const { return factories_.size(); }
+
+ private:
+  std::map<std::string, Factory, std::less<>> factories_;
+};
+
+}  // namespace pg

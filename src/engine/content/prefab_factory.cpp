@@ -1,0 +1,46 @@
+#include "engine/content/prefab_factory.h"
+
+#include <algorithm>
+
+#include "engine/math/quat.h"
+
+namespace pg {
+namespace {
+
+GameObject& CreateTree(Scene& scene, const PrefabNode& node, GameObject* parent,
+                       std::vector<std::pair<const PrefabNode*, GameObject*>>& made) {
+  GameObject& object = scene.CreateTemplate(node.name, parent);
+  object.SetTag(node.tag);
+  object.SetLayer(node.layer);
+  object.transform().SetLocalPosition(node.position);
+  object.transform().SetLocalRotation(Quat::Euler(0, 0, node.rotation));
+  object.transform().SetLocalScale(node.scale);
+  if (!node.active) object.SetActive(false);
+  made.emplace_back(&node, &object);
+  for (const PrefabNode& child : node.children) CreateTree(scene, child, &object, made);
+  return object;
+}
+
+}  // namespace
+
+GameObject& BuildTemplate(Scene& scene, const PrefabRecord& record, const ComponentRegistry& registry,
+                          std::vector<std::string>* unknownTypes) {
+  std::vector<std::pair<const PrefabNode*, GameObject*>> made;
+  GameObject& root = CreateTree(scene, record.root, nullptr, made);
+  const PrefabContext context(root);
+  for (auto [node, object] : made) {
+    for (const PrefabComponent& component : node->components) {
+      const ComponentRegistry::Factory* factory = registry.Find(component.type);
+      if (!factory) {
+        if (unknownTypes && std::find(unknownTypes->begin(), unknownTypes->end(), component.type) ==
+                                unknownTypes->end())
+          unknownTypes->push_back(component.type);
+        continue;
+      }
+      (*factory)(*object, JsonReader(component.fields, record.file, component.path), context);
+    }
+  }
+  return root;
+}
+
+}  // namespace pg

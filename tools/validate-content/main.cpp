@@ -1,0 +1,53 @@
+// validate-content [--assets DIR]: loads every data asset and template below the
+// assets folder, checks them one by one and as a set, and builds every template
+// with the game's component factories. Prints one line per bad file, naming the
+// file, the field and what is wrong, and exits 1; exits 0 when all is well.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/content/prefab_factory.h"
+#include "engine/object/scene.h"
+#include "game/content/content_loader.h"
+#include "game/content/game_components.h"
+#include "game/progression/chest_table.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Checks the game's authored content."};
+  std::string assets = PG_ASSETS_DIR;
+  app.add_option("--assets", assets, "the assets folder")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  pg::ContentLoadResult result = pg::LoadContent(assets);
+  std::vector<pg::ContentError> errors = std::move(result.errors);
+
+  // Factories read the component fields; their errors name file and field too.
+  pg::Scene scratch("validate-content");
+  for (const pg::PrefabRecord* record : result.content->prefabRecords()) {
+    try {
+      pg::BuildTemplate(scratch, *record, pg::GameComponents());
+    } catch (const pg::ContentError& e) {
+      errors.push_back(e);
+    }
+  }
+
+  try {
+    pg::LoadChestTable(assets);
+  } catch (const pg::ContentError& e) {
+    errors.push_back(e);
+  }
+
+  for (const pg::ContentError& e : errors) std::fprintf(stderr, "error: %s\n", e.what());
+  if (!errors.empty()) {
+    std::fprintf(stderr, "%zu bad file(s) in %s\n", errors.size(), assets.c_str());
+    return 1;
+  }
+  const pg::ContentDatabase& db = *result.content;
+  std::printf("%s\n", fmt::format("content ok: {} files, {} levels, {} weapons, {} templates", db.fileCount(),
+                                  db.levels().size(), db.weaponDataObjects().size(), db.prefabRecords().size())
+                          .c_str());
+  return 0;
+}
