@@ -257,6 +257,8 @@ const RenderStats& RenderModule::stats() const { return impl_->stats; }
 void RenderModule::AddOverlay(OverlaySource& source) { impl_->overlays.push_back(&source); }
 void RenderModule::RemoveOverlay(OverlaySource& source) { std::erase(impl_->overlays, &source); }
 
+void RenderModule::Finish() const { glFinish(); }
+
 std::vector<uint8_t> RenderModule::ReadPixels(int* width, int* height) const {
   int w = impl_->fboWidth, h = impl_->fboHeight;
   *width = w, *height = h;

@@ -56,6 +56,8 @@ class RenderModule final : public EngineModule {
   void AddOverlay(OverlaySource& source);
   void RemoveOverlay(OverlaySource& source);
 
+  // Blocks until the GL has finished every command sent so far (for timing).
+  void Finish() const;
   // The last frame as straight RGBA rows, top row first.
   std::vector<uint8_t> ReadPixels(int* width, int* height) const;
   bool SaveScreenshot(const std::string& path, std::string* error) const;

@@ -15,7 +15,7 @@ float CameraController::FitOrthographicSize(float refWidth, float refHeight, flo
 
 void CameraController::OnInitialized() {
   camera_ = GetComponentInChildren<Camera>();
-  if (camera_) noise_ = camera_->GetComponent<CameraNoise>();
+  if (Camera* cam = camera_.get()) noise_ = cam->gameObject().GetComponent<CameraNoise>();
   AdjustCameraSize();
 }
 
