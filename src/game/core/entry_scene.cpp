@@ -48,7 +48,7 @@ EntrySceneController& BuildEntryScene(Scene& scene) {
   GameObject& screen = scene.CreateObject("LoadingScreen", &root);
   auto& group = screen.AddComponent<CanvasGroup>();
   AddSprite(scene, screen, "Backdrop", "loading_backdrop", {0, 0}, 0);
-  AddSprite(scene, screen, "Logo", "loading_logo", {0, 6.2f}, 10).transform().SetLocalScale({1.3f, 1.3f, 1});
+  AddSprite(scene, screen, "Logo", "loading_logo", {0, 5.9f}, 10).transform().SetLocalScale({1.3f, 1.3f, 1});
 
   GameObject& bar = scene.CreateObject("LoadingBar", &screen);
   bar.transform().SetLocalPosition({0, kBarY, 0});
