@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/platform/data_folder.h"
 #include "game/core/game_scene.h"
 
 namespace pg {
@@ -20,6 +21,7 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGTERM, OnStopSignal);
   std::signal(SIGINT, OnStopSignal);
 
+  if (!options.dataDir.empty()) platform::SetDataFolderOverride(options.dataDir);
   Engine engine(options.seed);
   BuildGameScene(engine.CreateScene("Game"));
 

@@ -10,6 +10,8 @@
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
+#include "game/save/saved_data_controller.h"
+#include "game/save/settings_controller.h"
 
 namespace pg {
 namespace {
@@ -46,6 +48,8 @@ GameObject& BuildGameScene(Scene& scene) {
   root.AddComponent<InitializationController>();
 
   // Controllers, in start-up order; the start-up controller finds them by class.
+  scene.CreateObject("SavedDataController", &root).AddComponent<SavedDataController>();
+  scene.CreateObject("SettingsController", &root).AddComponent<SettingsController>();
   scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
   AddGameFlow(scene, root);
   AddCamera(scene, root);
