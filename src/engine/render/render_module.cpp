@@ -75,7 +75,6 @@ struct RenderModule::Impl {
   }
 
   void UploadAtlases() {
-    atlas->Build();
     if (pagesGeneration != atlas->generation()) {
       const auto& pages = atlas->pages();
       while (pageTextures.size() < pages.size()) {
@@ -155,6 +154,7 @@ struct RenderModule::Impl {
 
   void Render() {
     stats = {};
+    atlas->Build();  // sprites added since the last frame get their place before anyone draws them
     PixelRect vp = window->viewport();
     EnsureTarget(std::max(vp.width, 1), std::max(vp.height, 1));
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
