@@ -21,8 +21,8 @@ constexpr int kSprites = 5000, kLabels = 200;
 const char* kIcons[] = {"bench_coin", "bench_gem", "bench_drop", "bench_bolt"};
 
 std::string Icon(const char* colour, const char* shape) {
-  return std::string("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>") + shape +
-         " fill='" + colour + "' stroke='#0b2447' stroke-width='4'/></svg>";
+  return std::string("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>") + shape + " fill='" +
+         colour + "' stroke='#0b2447' stroke-width='4'/></svg>";
 }
 
 struct Bench {
@@ -53,15 +53,19 @@ struct Bench {
     cam.SetTag("MainCamera");
     cam.AddComponent<Camera>().orthographicSize = 14.34f;
     for (int i = 0; i < kSprites; ++i) {
+      int row = i / 50;
       GameObject& g = scene.CreateObject("sprite");
-      g.transform().SetPosition({static_cast<float>(i % 50) * 0.26f - 6.4f, static_cast<float>(i / 50) * 0.28f - 14, 0});
+      g.transform().SetPosition(
+          {static_cast<float>(i % 50) * 0.26f - 6.4f, static_cast<float>(row) * 0.28f - 14, 0});
       auto& r = g.AddComponent<SpriteRenderer>();
       r.sprite = kIcons[i % 4];
       r.sortingOrder = i % 7;
     }
     for (int i = 0; i < kLabels; ++i) {
+      int row = i / 4;
       GameObject& g = scene.CreateObject("label");
-      g.transform().SetPosition({static_cast<float>(i % 4) * 3.2f - 4.8f, static_cast<float>(i / 4) * 0.56f - 14, 0});
+      g.transform().SetPosition(
+          {static_cast<float>(i % 4) * 3.2f - 4.8f, static_cast<float>(row) * 0.56f - 14, 0});
       auto& t = g.AddComponent<TextRenderer>();
       t.text = "<color=#ffd23f>" + std::to_string(i * 37) + "</color> <sprite name=bench_coin> <b>x2</b>";
       t.fontSize = 36;

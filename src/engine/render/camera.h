@@ -3,8 +3,8 @@
 // from the centre to the top edge, cleared to backgroundColor. Cameras draw in
 // depth order; the first clears. A CameraNoise on the same object shakes the view.
 // Screen points are pixels of the game viewport (Screen), origin top-left.
-#include "engine/object/component.h"
 #include "engine/math/vec.h"
+#include "engine/object/component.h"
 
 namespace pg {
 

@@ -36,7 +36,8 @@ struct RenderModule::Impl {
   int fboWidth = 0, fboHeight = 0;
 
   ~Impl() {
-    if (!pageTextures.empty()) glDeleteTextures(static_cast<GLsizei>(pageTextures.size()), pageTextures.data());
+    if (!pageTextures.empty())
+      glDeleteTextures(static_cast<GLsizei>(pageTextures.size()), pageTextures.data());
     if (glyphTexture) glDeleteTextures(1, &glyphTexture);
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (fboColor) glDeleteTextures(1, &fboColor);
@@ -65,7 +66,8 @@ struct RenderModule::Impl {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLenum format = img.channels == 1 ? GL_RED : GL_RGBA;
     GLint internal = img.channels == 1 ? GL_R8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, img.width, img.height, 0, format, GL_UNSIGNED_BYTE, img.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, img.width, img.height, 0, format, GL_UNSIGNED_BYTE,
+                 img.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -114,7 +116,8 @@ struct RenderModule::Impl {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
                  list.vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.sortedIndices().size() * sizeof(uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.sortedIndices().size() * sizeof(uint32_t)),
                  list.sortedIndices().data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -139,7 +142,9 @@ struct RenderModule::Impl {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, pageTextures.empty() ? 0 : pageTextures[static_cast<size_t>(page)]);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+                     // GL takes buffer offsets as pointers.
+                     reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                         static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
       ++stats.drawCalls;
     }
   }
@@ -168,7 +173,8 @@ struct RenderModule::Impl {
     for (auto& scene : engine->scenes())
       for (Camera* c : scene->FindObjectsOfType<Camera>())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     Color clear = cameras.empty() ? Color::Black() : cameras.front()->backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -199,14 +205,14 @@ struct RenderModule::Impl {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     int y0 = d.height - vp.y - vp.height;  // GL rows start at the bottom
-    glBlitFramebuffer(0, 0, fboWidth, fboHeight, vp.x, y0, vp.x + vp.width, y0 + vp.height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    glBlitFramebuffer(0, 0, fboWidth, fboHeight, vp.x, y0, vp.x + vp.width, y0 + vp.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 };
 
-std::unique_ptr<RenderModule> RenderModule::Create(Engine& engine, Window& window, const RenderOptions& options,
-                                                   std::string* error) {
+std::unique_ptr<RenderModule> RenderModule::Create(Engine& engine, Window& window,
+                                                   const RenderOptions& options, std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->engine = &engine;
   impl->window = &window;
@@ -232,7 +238,7 @@ std::unique_ptr<RenderModule> RenderModule::Create(Engine& engine, Window& windo
   auto attr = [](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, normalized, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   };
   attr(0, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, x));
   attr(1, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, lu));
@@ -271,7 +277,8 @@ std::vector<uint8_t> RenderModule::ReadPixels(int* width, int* height) const {
   std::vector<uint8_t> out(flipped.size());
   size_t row = static_cast<size_t>(w) * 4;
   for (int y = 0; y < h; ++y)
-    std::copy_n(flipped.data() + static_cast<size_t>(h - 1 - y) * row, row, out.data() + static_cast<size_t>(y) * row);
+    std::copy_n(flipped.data() + static_cast<size_t>(h - 1 - y) * row, row,
+                out.data() + static_cast<size_t>(y) * row);
   for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;  // the screen is opaque
   return out;
 }

@@ -36,7 +36,7 @@ struct RenderOptions {
   std::string spritesFolder;  // every *.svg becomes a sprite
   std::string fontPath;       // empty: the game's default font
   int fontPixelSize = 64;
-  float rasterScale = 0;      // 0: matched to the window
+  float rasterScale = 0;  // 0: matched to the window
 };
 
 class RenderModule final : public EngineModule {

@@ -12,7 +12,8 @@
 namespace pg {
 namespace {
 
-SpriteRenderer& AddSprite(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 at, int order) {
+SpriteRenderer& AddSprite(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 at,
+                          int order) {
   GameObject& g = scene.CreateObject(name, &parent);
   g.transform().SetLocalPosition({at.x, at.y, 0});
   auto& r = g.AddComponent<SpriteRenderer>();
@@ -42,8 +43,8 @@ EntrySceneController& BuildEntryScene(Scene& scene) {
   camObj.SetTag("MainCamera");
   auto& cam = camObj.AddComponent<Camera>();
   cam.backgroundColor = {0.08f, 0.24f, 0.43f, 1};
-  cam.orthographicSize = CameraController::FitOrthographicSize(Screen::kReferenceWidth, Screen::kReferenceHeight,
-                                                               100, Screen::aspect());
+  cam.orthographicSize = CameraController::FitOrthographicSize(
+      Screen::kReferenceWidth, Screen::kReferenceHeight, 100, Screen::aspect());
 
   GameObject& screen = scene.CreateObject("LoadingScreen", &root);
   auto& group = screen.AddComponent<CanvasGroup>();

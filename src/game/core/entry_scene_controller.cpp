@@ -1,8 +1,8 @@
 #include "game/core/entry_scene_controller.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"

@@ -10,7 +10,7 @@ float CameraController::FitOrthographicSize(float refWidth, float refHeight, flo
                                             float screenAspect) {
   float referenceAspect = refWidth / refHeight;
   if (screenAspect > referenceAspect) return refHeight * 0.5f / pixelsPerUnit;  // wider: full height
-  return refWidth / pixelsPerUnit * 0.5f / screenAspect;                         // narrower: full width
+  return refWidth / pixelsPerUnit * 0.5f / screenAspect;                        // narrower: full width
 }
 
 void CameraController::OnInitialized() {

@@ -80,8 +80,9 @@ void main() {
 }
 
 TEST_F(RendererGl, RichTextDrawsGlyphsAndInlineSpritesInOneBatchWithSprites) {
-  render->atlas().AddSvg("Dot", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
-                                "<rect width='64' height='64' fill='#ffff00'/></svg>");
+  render->atlas().AddSvg("Dot",
+                         "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                         "<rect width='64' height='64' fill='#ffff00'/></svg>");
   auto& text = scene->CreateObject("label").AddComponent<TextRenderer>();
   text.text = "<sprite name=dot><color=#ff0000>HH</color>";
   text.fontSize = 200;  // two world units
@@ -90,12 +91,14 @@ TEST_F(RendererGl, RichTextDrawsGlyphsAndInlineSpritesInOneBatchWithSprites) {
   const TextLayout& layout = text.Layout(render->font(), &render->atlas(), 100);
   ASSERT_EQ(layout.sprites.size(), 1u);
   const PlacedSprite& s = layout.sprites[0];
-  EXPECT_TRUE(test::Near(PixelAtWorld({(s.x + s.width / 2) / 100, (s.y + s.height / 2) / 100}), {255, 255, 0}));
+  EXPECT_TRUE(
+      test::Near(PixelAtWorld({(s.x + s.width / 2) / 100, (s.y + s.height / 2) / 100}), {255, 255, 0}));
   // The stem of the first H, a little right of its pen position.
   ASSERT_EQ(layout.glyphs.size(), 2u);
   const GlyphInfo& h = render->font().Glyph(U'H', false);
   float scale = layout.glyphs[0].scale;
-  Vec2 stem{(layout.glyphs[0].x + (h.left + 6) * scale) / 100, (layout.glyphs[0].baseline + 20 * scale) / 100};
+  Vec2 stem{(layout.glyphs[0].x + (h.left + 6) * scale) / 100,
+            (layout.glyphs[0].baseline + 20 * scale) / 100};
   EXPECT_TRUE(test::Near(PixelAtWorld(stem), {255, 0, 0}, 40));
   EXPECT_EQ(render->stats().drawCalls, 1);
 }

@@ -17,7 +17,7 @@ const uint8_t* PixelAtFrameCentre(const SpriteAtlas& atlas, int id) {
   const Image& page = atlas.pages()[static_cast<size_t>(f.page)];
   int x = static_cast<int>((f.u0 + f.u1) * 0.5f * static_cast<float>(page.width));
   int y = static_cast<int>((f.v0 + f.v1) * 0.5f * static_cast<float>(page.height));
-  return page.row(y) + x * 4;
+  return page.row(y) + static_cast<ptrdiff_t>(x) * 4;
 }
 
 TEST(SpriteAtlas, NamesIgnoreCaseAndTheFirstOfTwoEqualNamesIsKept) {
@@ -63,7 +63,8 @@ TEST(SpriteAtlas, ManySpritesSpillOntoFurtherPagesWithoutOverlapping) {
   SpriteAtlas::Options o;
   o.pageSize = 256;
   SpriteAtlas atlas(o);
-  for (int i = 0; i < 12; ++i) atlas.AddSvg("s" + std::to_string(i), Square(100, i % 2 ? "#ff0000" : "#0000ff"));
+  for (int i = 0; i < 12; ++i)
+    atlas.AddSvg("s" + std::to_string(i), Square(100, i % 2 ? "#ff0000" : "#0000ff"));
   atlas.Build();
   EXPECT_GT(atlas.pages().size(), 1u);
   for (int i = 0; i < 12; ++i) {

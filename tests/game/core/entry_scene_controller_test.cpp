@@ -96,7 +96,8 @@ TEST_F(EntrySceneTest, RealProgressFillsAThirdThenTimedFillPausesOnceThenActivat
   while (firstFill < shown.size() && shown[firstFill].bar <= 0.3f) ++firstFill;
   ASSERT_LT(firstFill, shown.size());
   bool sawHalf = false;
-  for (size_t i = 0; i < firstFill; ++i) sawHalf |= std::abs(shown[i].bar - 0.15f) < 1e-5f && shown[i].text == "15%";
+  for (size_t i = 0; i < firstFill; ++i)
+    sawHalf |= std::abs(shown[i].bar - 0.15f) < 1e-5f && shown[i].text == "15%";
   EXPECT_TRUE(sawHalf);
 
   // Timed fill: rises every frame except for one pause, which starts at the first

@@ -59,7 +59,8 @@ TEST_F(CameraControllerTest, FitShowsTheWholeReferenceWidthOnNarrowScreensAndHei
     int w, h;
     float size;
   };
-  const Case cases[] = {{1080, 2400, 6.6f / 0.45f}, {1536, 2048, 14.34f}, {1320, 2868, 14.34f}, {660, 1434, 14.34f}};
+  const Case cases[] = {
+      {1080, 2400, 6.6f / 0.45f}, {1536, 2048, 14.34f}, {1320, 2868, 14.34f}, {660, 1434, 14.34f}};
   for (const Case& c : cases) {
     Screen::SetSize(c.w, c.h);
     CameraController& controller = Rig();
