@@ -169,22 +169,22 @@ struct RenderModule::Impl {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::vector<Camera*> cameras;
+    std::vector<std::pair<Camera*, const Scene*>> cameras;
     for (auto& scene : engine->scenes())
       for (Camera* c : scene->FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+        if (c->isActiveAndEnabled()) cameras.emplace_back(c, scene.get());
     std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    Color clear = cameras.empty() ? Color::Black() : cameras.front()->backgroundColor;
+                     [](auto& a, auto& b) { return a.first->depth < b.first->depth; });
+    Color clear = cameras.empty() ? Color::Black() : cameras.front().first->backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     float aspect = static_cast<float>(fboWidth) / static_cast<float>(fboHeight);
     float projection[16];
-    for (Camera* cam : cameras) {
+    for (auto [cam, scene] : cameras) {
       ++stats.cameras;
       list.Clear();
       RenderContext ctx = Context();
-      CollectRenderers(*engine, ctx);
+      CollectRenderers(*scene, ctx);
       Vec2 c = cam->ViewCenter(), half = cam->HalfExtents(aspect);
       Ortho(c.x - half.x, c.x + half.x, c.y - half.y, c.y + half.y, projection);
       Flush(projection);

@@ -1,6 +1,6 @@
 #pragma once
-// RenderModule: the GL backend. Each frame (after LateUpdate) it collects every
-// scene's renderers for each active camera in depth order, batches them (one draw
+// RenderModule: the GL backend. Each frame (after LateUpdate) it collects, for each
+// active camera in depth order, the renderers of that camera's scene, batches them (one draw
 // call per run of one material and sprite page) and draws into an off-screen
 // target the size of the game viewport, then shows that target letterboxed in the
 // window. The last frame stays readable for screenshots. Needs the Window (and its

@@ -43,6 +43,7 @@ EntrySceneController& BuildEntryScene(Scene& scene) {
   camObj.SetTag("MainCamera");
   auto& cam = camObj.AddComponent<Camera>();
   cam.backgroundColor = {0.08f, 0.24f, 0.43f, 1};
+  cam.depth = 10;  // over the game scene's camera while the loading screen fades out
   cam.orthographicSize = CameraController::FitOrthographicSize(
       Screen::kReferenceWidth, Screen::kReferenceHeight, 100, Screen::aspect());
 
