@@ -20,9 +20,10 @@ Engine::Engine(uint64_t seed)
 }
 
 Engine::~Engine() {
+  // Tweens first: their OnKill callbacks may still reach the objects they animate.
+  tweens_->KillAll();
   scenes_.clear();
   unloading_.clear();
-  tweens_->KillAll();
   routines_->StopAll();
   gCurrent = previous_;
 }
