@@ -105,12 +105,14 @@ Routine EntrySceneController::FadeOut(float duration) {
   CanvasGroup* group = canvasGroup.get();
   if (!group) co_return;
   Ref<CanvasGroup> g(group);
-  Tween fade = tween::To([g] { return g ? g->alpha : 0.0f; },
-                         [g](float a) {
-                           if (g) g->alpha = a;
-                         },
-                         0.0f, duration)
-                   .SetLink(group->gameObject());
+  auto get = [g] {
+    CanvasGroup* c = g.get();
+    return c ? c->alpha : 0.0f;
+  };
+  auto set = [g](float a) {
+    if (CanvasGroup* c = g.get()) c->alpha = a;
+  };
+  Tween fade = tween::To(get, set, 0.0f, duration).SetLink(group->gameObject());
   co_await WaitWhile([fade] { return fade.IsActive(); });
 }
 
