@@ -34,7 +34,8 @@ void GlFixture::RenderFrame(float delta) {
 
 Rgb GlFixture::PixelAt(int x, int y) {
   if (x < 0 || y < 0 || x >= pw_ || y >= ph_) return {-1, -1, -1};
-  const uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(pw_) + static_cast<size_t>(x)) * 4;
+  const uint8_t* p =
+      pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(pw_) + static_cast<size_t>(x)) * 4;
   return {p[0], p[1], p[2]};
 }
 
@@ -48,8 +49,8 @@ Rgb GlFixture::PixelAtWorld(Vec2 world) {
 ::testing::AssertionResult Near(Rgb a, Rgb e, int tol) {
   if (std::abs(a.r - e.r) <= tol && std::abs(a.g - e.g) <= tol && std::abs(a.b - e.b) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << a.r << "," << a.g << "," << a.b << ") is not near (" << e.r
-                                       << "," << e.g << "," << e.b << ")";
+  return ::testing::AssertionFailure() << "pixel (" << a.r << "," << a.g << "," << a.b << ") is not near ("
+                                       << e.r << "," << e.g << "," << e.b << ")";
 }
 
 }  // namespace pg::test

@@ -13,6 +13,7 @@
 #include "engine/object/scene.h"
 #include "game/content/content_loader.h"
 #include "game/content/game_components.h"
+#include "game/progression/chest_table.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Checks the game's authored content."};
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
     } catch (const pg::ContentError& e) {
       errors.push_back(e);
     }
+  }
+
+  try {
+    pg::LoadChestTable(assets);
+  } catch (const pg::ContentError& e) {
+    errors.push_back(e);
   }
 
   for (const pg::ContentError& e : errors) std::fprintf(stderr, "error: %s\n", e.what());

@@ -7,8 +7,8 @@ namespace pg {
 class Engine;
 
 struct FrameLoopOptions {
-  long maxFrames = 0;          // 0: until the engine's quit request
-  bool fixedDelta = false;     // true: every frame advances fixedSeconds
+  long maxFrames = 0;       // 0: until the engine's quit request
+  bool fixedDelta = false;  // true: every frame advances fixedSeconds
   float fixedSeconds = 1.0f / 60.0f;
 };
 

@@ -93,8 +93,10 @@ void Window::UpdateViewport() {
 }
 
 void Window::OnInput() {
-  if (Application::screenNeverSleeps()) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (Application::screenNeverSleeps())
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(&e);
 }
@@ -108,7 +110,8 @@ void Window::HandleEvent(const void* sdlEvent) {
     PixelSize d = drawableSize();
     float sx = static_cast<float>(d.width) / static_cast<float>(ww);
     float sy = static_cast<float>(d.height) / static_cast<float>(wh);
-    return Vec2{wx * sx - static_cast<float>(impl_->viewport.x), wy * sy - static_cast<float>(impl_->viewport.y)};
+    return Vec2{wx * sx - static_cast<float>(impl_->viewport.x),
+                wy * sy - static_cast<float>(impl_->viewport.y)};
   };
   switch (e.type) {
     case SDL_QUIT:  // savers flush on the pause notification before the game goes away
@@ -116,14 +119,27 @@ void Window::HandleEvent(const void* sdlEvent) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: impl_->pause.SetMinimized(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          impl_->pause.SetMinimized(true);
+          break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: impl_->pause.SetMinimized(false); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: impl_->pause.SetFocused(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->pause.SetFocused(true); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
-        case SDL_WINDOWEVENT_CLOSE: impl_->pause.Close(); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          impl_->pause.SetMinimized(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          impl_->pause.SetFocused(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          impl_->pause.SetFocused(true);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateViewport();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          impl_->pause.Close();
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -146,11 +162,13 @@ void Window::HandleEvent(const void* sdlEvent) {
       auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                   : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                            : PointerEvent::Kind::Move;
-      onPointer.Raise({kind, toViewport(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)),
+      onPointer.Raise({kind,
+                       toViewport(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)),
                        static_cast<int>(e.tfinger.fingerId % 1000) + 1});
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Camera: an orthographic view centred on its object, orthographicSize world units
-// from the centre to the top edge, cleared to backgroundColor. Cameras draw in
-// depth order; the first clears. A CameraNoise on the same object shakes the view.
+// from the centre to the top edge. A camera draws the renderers of its own scene;
+// cameras draw in depth order (then load order), and the first one clears to its
+// backgroundColor. A CameraNoise on the same object shakes the view.
 // Screen points are pixels of the game viewport (Screen), origin top-left.
-#include "engine/object/component.h"
 #include "engine/math/vec.h"
+#include "engine/object/component.h"
 
 namespace pg {
 

@@ -4,8 +4,8 @@
 // frequencyGain cycles per second of scaled game time; both gains at 0 hold the
 // camera still. The noise is a fixed function of its phase, so shakes replay
 // identically for the same frames.
-#include "engine/object/component.h"
 #include "engine/math/vec.h"
+#include "engine/object/component.h"
 
 namespace pg {
 

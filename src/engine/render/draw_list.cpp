@@ -29,8 +29,8 @@ DrawVertex DrawList::Vertex(Vec2 p, float lu, float lv, const SpriteFrame& frame
 }
 
 void DrawList::Push(int page, uint32_t firstIndex) {
-  commands_.push_back({layer_, order_, material_, page, firstIndex,
-                       static_cast<uint32_t>(indices_.size()) - firstIndex});
+  commands_.push_back(
+      {layer_, order_, material_, page, firstIndex, static_cast<uint32_t>(indices_.size()) - firstIndex});
   built_ = false;
 }
 
@@ -95,7 +95,8 @@ const std::vector<DrawBatch>& DrawList::Batches() {
     if (!merge) batches_.push_back({c.material, c.page, static_cast<uint32_t>(sorted_.size()), 0});
     DrawBatch& b = batches_.back();
     if (b.page == kAnyPage) b.page = c.page;
-    sorted_.insert(sorted_.end(), indices_.begin() + c.firstIndex, indices_.begin() + c.firstIndex + c.indexCount);
+    sorted_.insert(sorted_.end(), indices_.begin() + c.firstIndex,
+                   indices_.begin() + c.firstIndex + c.indexCount);
     b.indexCount += c.indexCount;
   }
   return batches_;

@@ -16,10 +16,10 @@ struct SpriteFrame;
 
 struct DrawVertex {
   float x = 0, y = 0;
-  float lu = 0, lv = 0;                    // local coordinates inside the frame, 0..1
-  float fu = 0, fv = 0, fw = 1, fh = 1;    // frame in the atlas: origin and extent
+  float lu = 0, lv = 0;                  // local coordinates inside the frame, 0..1
+  float fu = 0, fv = 0, fw = 1, fh = 1;  // frame in the atlas: origin and extent
   uint8_t r = 255, g = 255, b = 255, a = 255;
-  float texture = 0;                       // 0 sprite page, 1 glyph coverage
+  float texture = 0;  // 0 sprite page, 1 glyph coverage
 };
 
 // Which texture a command samples: a sprite page, the glyph atlas (kAnyPage: any
@@ -78,6 +78,8 @@ class DrawList {
 };
 
 // 0..1 float colour to bytes, clamped.
-inline uint8_t ColorByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+inline uint8_t ColorByte(float v) {
+  return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
 
 }  // namespace pg

@@ -30,7 +30,8 @@ struct Font::Faces {
 std::string Font::DefaultFontPath(std::string* error) {
   namespace fs = std::filesystem;
   const char* file = "Comfortaa-Bold.ttf";
-  std::vector<fs::path> roots = {"/usr/share/fonts/truetype/comfortaa", "/usr/share/fonts", "/usr/local/share/fonts"};
+  std::vector<fs::path> roots = {"/usr/share/fonts/truetype/comfortaa", "/usr/share/fonts",
+                                 "/usr/local/share/fonts"};
   if (const char* home = std::getenv("HOME")) roots.emplace_back(fs::path(home) / ".local/share/fonts");
   for (auto& root : roots) {
     std::error_code ec;
@@ -76,7 +77,8 @@ float Font::Advance(char32_t codepoint, bool bold) const {
   auto it = advances_.find(key);
   if (it != advances_.end()) return it->second;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(faces_->of(bold), static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0)
+  if (TTF_GlyphMetrics32(faces_->of(bold), static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy,
+                         &advance) != 0)
     advance = 0;
   // The emboldened style widens each glyph by a pixel or two.
   float a = static_cast<float>(advance) + (bold ? static_cast<float>(pixelSize_) / 32.0f : 0.0f);
@@ -93,7 +95,8 @@ const GlyphInfo& Font::Glyph(char32_t codepoint, bool bold) {
   TTF_Font* face = faces_->of(bold);
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   TTF_GlyphMetrics32(face, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance);
-  SDL_Surface* s = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s =
+      TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
   if (!s) return g;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
@@ -103,11 +106,13 @@ const GlyphInfo& Font::Glyph(char32_t codepoint, bool bold) {
   int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;
   auto alphaAt = [&](int x, int y) {
     return static_cast<uint8_t>(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                               static_cast<ptrdiff_t>(y) * argb->pitch)[x] >> 24);
+                                                                static_cast<ptrdiff_t>(y) * argb->pitch)[x] >>
+                                24);
   };
   for (int y = 0; y < argb->h; ++y)
     for (int x = 0; x < argb->w; ++x)
-      if (alphaAt(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      if (alphaAt(x, y))
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   if (x1 >= x0) {
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
     if (penX_ + w + kPadding > kAtlasSize) penX_ = 0, penY_ += rowHeight_ + kPadding, rowHeight_ = 0;

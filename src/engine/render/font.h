@@ -15,9 +15,9 @@
 namespace pg {
 
 struct GlyphInfo {
-  bool valid = false;        // false: nothing to draw (space, or the atlas is full)
+  bool valid = false;                    // false: nothing to draw (space, or the atlas is full)
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates, v0 at the top
-  float left = 0, top = 0;   // quad offset from the pen: right, and up from the baseline
+  float left = 0, top = 0;               // quad offset from the pen: right, and up from the baseline
   float width = 0, height = 0;
   float advance = 0;
 };

@@ -10,7 +10,9 @@ namespace pg {
 struct Image {
   int width = 0, height = 0, channels = 4;
   std::vector<uint8_t> pixels;  // width * height * channels
-  uint8_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width * channels); }
+  uint8_t* row(int y) {
+    return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width * channels);
+  }
   const uint8_t* row(int y) const {
     return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width * channels);
   }

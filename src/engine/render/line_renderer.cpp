@@ -17,8 +17,8 @@ void LineRenderer::Draw(RenderContext& context) const {
     pts.push_back({w.x, w.y});
   }
   std::vector<float> along(pts.size(), 0);
-  for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vec2::Distance(pts[i - 1], pts[i]);
-  float length = along.back();
+  float length = 0;
+  for (size_t i = 1; i < pts.size(); ++i) along[i] = length += Vec2::Distance(pts[i - 1], pts[i]);
   std::vector<StripPoint> strip;
   for (size_t i = 0; i < pts.size(); ++i) {
     float t = length > 0 ? along[i] / length : static_cast<float>(i) / static_cast<float>(pts.size() - 1);

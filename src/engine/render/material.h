@@ -22,20 +22,38 @@ class Material {
 
   const std::string& shader() const { return shader_; }
 
-  void SetFloat(const std::string& name, float value) { floats_[name] = value; ++version_; }
-  void SetVector(const std::string& name, Vec4 value) { vectors_[name] = value; ++version_; }
-  void SetColor(const std::string& name, Color value) { colors_[name] = value; ++version_; }
+  void SetFloat(const std::string& name, float value) {
+    floats_[name] = value;
+    ++version_;
+  }
+  void SetVector(const std::string& name, Vec4 value) {
+    vectors_[name] = value;
+    ++version_;
+  }
+  void SetColor(const std::string& name, Color value) {
+    colors_[name] = value;
+    ++version_;
+  }
   float GetFloat(const std::string& name, float fallback = 0) const;
   Vec4 GetVector(const std::string& name, Vec4 fallback = {}) const;
   Color GetColor(const std::string& name, Color fallback = Color::White()) const;
   bool HasProperty(const std::string& name) const;
 
-  void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); ++version_; }
-  void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); ++version_; }
+  void EnableKeyword(const std::string& keyword) {
+    keywords_.insert(keyword);
+    ++version_;
+  }
+  void DisableKeyword(const std::string& keyword) {
+    keywords_.erase(keyword);
+    ++version_;
+  }
   bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
   const std::set<std::string>& keywords() const { return keywords_; }
 
-  void SetTextureTiling(Vec2 scale, Vec2 offset) { tilingScale_ = scale, tilingOffset_ = offset; ++version_; }
+  void SetTextureTiling(Vec2 scale, Vec2 offset) {
+    tilingScale_ = scale, tilingOffset_ = offset;
+    ++version_;
+  }
   Vec2 textureScale() const { return tilingScale_; }
   Vec2 textureOffset() const { return tilingOffset_; }
 

@@ -88,7 +88,8 @@ void ParticleSystem::Draw(RenderContext& context) const {
     Color c{p.color.r * life.r, p.color.g * life.g, p.color.b * life.b, p.color.a * life.a * context.alpha};
     if (c.a <= 0) continue;
     float half = p.size * (1 + (endSizeMultiplier - 1) * t) * 0.5f;
-    float cs = std::cos(p.rotation * math::kDeg2Rad) * half, sn = std::sin(p.rotation * math::kDeg2Rad) * half;
+    float cs = std::cos(p.rotation * math::kDeg2Rad) * half,
+          sn = std::sin(p.rotation * math::kDeg2Rad) * half;
     Vec2 corners[4] = {p.position + Vec2{-cs + sn, -sn - cs}, p.position + Vec2{cs + sn, sn - cs},
                        p.position + Vec2{cs - sn, sn + cs}, p.position + Vec2{-cs - sn, -sn + cs}};
     context.list->AddQuad(corners, frame, c);

@@ -33,7 +33,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
   FloatRange startSize{0.3f, 0.3f};
   FloatRange startRotation{0, 0};  // degrees
   Color startColor = Color::White();
-  float gravityModifier = 0;       // times 9.81 units/s² downwards
+  float gravityModifier = 0;  // times 9.81 units/s² downwards
   int maxParticles = 500;
   // Emission.
   float rateOverTime = 0;
@@ -45,7 +45,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
   // Over lifetime.
   Color endColor = Color::White().WithAlpha(0);  // multiplies startColor at death
   float endSizeMultiplier = 1;
-  float drag = 0;  // fraction of speed lost per second
+  float drag = 0;      // fraction of speed lost per second
   std::string sprite;  // empty: plain squares
 
   void Play();

@@ -11,8 +11,8 @@ namespace pg {
 struct RenderContext {
   DrawList* list = nullptr;
   const SpriteAtlas* atlas = nullptr;
-  Font* font = nullptr;     // nullptr: text is not drawn
-  float alpha = 1;          // product of the alpha groups above the renderer
+  Font* font = nullptr;       // nullptr: text is not drawn
+  float alpha = 1;            // product of the alpha groups above the renderer
   float pixelsPerUnit = 100;  // text sizes are pixels of the reference design
 
   // Frame of a named sprite, or of the white block when missing or empty.

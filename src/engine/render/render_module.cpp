@@ -36,7 +36,8 @@ struct RenderModule::Impl {
   int fboWidth = 0, fboHeight = 0;
 
   ~Impl() {
-    if (!pageTextures.empty()) glDeleteTextures(static_cast<GLsizei>(pageTextures.size()), pageTextures.data());
+    if (!pageTextures.empty())
+      glDeleteTextures(static_cast<GLsizei>(pageTextures.size()), pageTextures.data());
     if (glyphTexture) glDeleteTextures(1, &glyphTexture);
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (fboColor) glDeleteTextures(1, &fboColor);
@@ -65,7 +66,8 @@ struct RenderModule::Impl {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLenum format = img.channels == 1 ? GL_RED : GL_RGBA;
     GLint internal = img.channels == 1 ? GL_R8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, img.width, img.height, 0, format, GL_UNSIGNED_BYTE, img.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, img.width, img.height, 0, format, GL_UNSIGNED_BYTE,
+                 img.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -75,7 +77,6 @@ struct RenderModule::Impl {
   }
 
   void UploadAtlases() {
-    atlas->Build();
     if (pagesGeneration != atlas->generation()) {
       const auto& pages = atlas->pages();
       while (pageTextures.size() < pages.size()) {
@@ -115,7 +116,8 @@ struct RenderModule::Impl {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
                  list.vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.sortedIndices().size() * sizeof(uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.sortedIndices().size() * sizeof(uint32_t)),
                  list.sortedIndices().data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -140,7 +142,9 @@ struct RenderModule::Impl {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, pageTextures.empty() ? 0 : pageTextures[static_cast<size_t>(page)]);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+                     // GL takes buffer offsets as pointers.
+                     reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                         static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
       ++stats.drawCalls;
     }
   }
@@ -155,6 +159,7 @@ struct RenderModule::Impl {
 
   void Render() {
     stats = {};
+    atlas->Build();  // sprites added since the last frame get their place before anyone draws them
     PixelRect vp = window->viewport();
     EnsureTarget(std::max(vp.width, 1), std::max(vp.height, 1));
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -164,21 +169,22 @@ struct RenderModule::Impl {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::vector<Camera*> cameras;
+    std::vector<std::pair<Camera*, const Scene*>> cameras;
     for (auto& scene : engine->scenes())
       for (Camera* c : scene->FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    Color clear = cameras.empty() ? Color::Black() : cameras.front()->backgroundColor;
+        if (c->isActiveAndEnabled()) cameras.emplace_back(c, scene.get());
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](auto& a, auto& b) { return a.first->depth < b.first->depth; });
+    Color clear = cameras.empty() ? Color::Black() : cameras.front().first->backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     float aspect = static_cast<float>(fboWidth) / static_cast<float>(fboHeight);
     float projection[16];
-    for (Camera* cam : cameras) {
+    for (auto [cam, scene] : cameras) {
       ++stats.cameras;
       list.Clear();
       RenderContext ctx = Context();
-      CollectRenderers(*engine, ctx);
+      CollectRenderers(*scene, ctx);
       Vec2 c = cam->ViewCenter(), half = cam->HalfExtents(aspect);
       Ortho(c.x - half.x, c.x + half.x, c.y - half.y, c.y + half.y, projection);
       Flush(projection);
@@ -199,14 +205,14 @@ struct RenderModule::Impl {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     int y0 = d.height - vp.y - vp.height;  // GL rows start at the bottom
-    glBlitFramebuffer(0, 0, fboWidth, fboHeight, vp.x, y0, vp.x + vp.width, y0 + vp.height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    glBlitFramebuffer(0, 0, fboWidth, fboHeight, vp.x, y0, vp.x + vp.width, y0 + vp.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 };
 
-std::unique_ptr<RenderModule> RenderModule::Create(Engine& engine, Window& window, const RenderOptions& options,
-                                                   std::string* error) {
+std::unique_ptr<RenderModule> RenderModule::Create(Engine& engine, Window& window,
+                                                   const RenderOptions& options, std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->engine = &engine;
   impl->window = &window;
@@ -232,7 +238,7 @@ std::unique_ptr<RenderModule> RenderModule::Create(Engine& engine, Window& windo
   auto attr = [](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, normalized, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   };
   attr(0, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, x));
   attr(1, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, lu));
@@ -257,6 +263,8 @@ const RenderStats& RenderModule::stats() const { return impl_->stats; }
 void RenderModule::AddOverlay(OverlaySource& source) { impl_->overlays.push_back(&source); }
 void RenderModule::RemoveOverlay(OverlaySource& source) { std::erase(impl_->overlays, &source); }
 
+void RenderModule::Finish() const { glFinish(); }
+
 std::vector<uint8_t> RenderModule::ReadPixels(int* width, int* height) const {
   int w = impl_->fboWidth, h = impl_->fboHeight;
   *width = w, *height = h;
@@ -269,7 +277,8 @@ std::vector<uint8_t> RenderModule::ReadPixels(int* width, int* height) const {
   std::vector<uint8_t> out(flipped.size());
   size_t row = static_cast<size_t>(w) * 4;
   for (int y = 0; y < h; ++y)
-    std::copy_n(flipped.data() + static_cast<size_t>(h - 1 - y) * row, row, out.data() + static_cast<size_t>(y) * row);
+    std::copy_n(flipped.data() + static_cast<size_t>(h - 1 - y) * row, row,
+                out.data() + static_cast<size_t>(y) * row);
   for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;  // the screen is opaque
   return out;
 }

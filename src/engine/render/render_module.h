@@ -1,6 +1,6 @@
 #pragma once
-// RenderModule: the GL backend. Each frame (after LateUpdate) it collects every
-// scene's renderers for each active camera in depth order, batches them (one draw
+// RenderModule: the GL backend. Each frame (after LateUpdate) it collects, for each
+// active camera in depth order, the renderers of that camera's scene, batches them (one draw
 // call per run of one material and sprite page) and draws into an off-screen
 // target the size of the game viewport, then shows that target letterboxed in the
 // window. The last frame stays readable for screenshots. Needs the Window (and its
@@ -36,7 +36,7 @@ struct RenderOptions {
   std::string spritesFolder;  // every *.svg becomes a sprite
   std::string fontPath;       // empty: the game's default font
   int fontPixelSize = 64;
-  float rasterScale = 0;      // 0: matched to the window
+  float rasterScale = 0;  // 0: matched to the window
 };
 
 class RenderModule final : public EngineModule {
@@ -56,6 +56,8 @@ class RenderModule final : public EngineModule {
   void AddOverlay(OverlaySource& source);
   void RemoveOverlay(OverlaySource& source);
 
+  // Blocks until the GL has finished every command sent so far (for timing).
+  void Finish() const;
   // The last frame as straight RGBA rows, top row first.
   std::vector<uint8_t> ReadPixels(int* width, int* height) const;
   bool SaveScreenshot(const std::string& path, std::string* error) const;

@@ -8,7 +8,8 @@ void Renderer::SetSortingLayer(std::string_view name) { sortingLayer = SortingLa
 
 Material& Renderer::material() {
   if (!ownsMaterial_ || !sharedMaterial) {
-    sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+    sharedMaterial =
+        sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
     ownsMaterial_ = true;
   }
   return *sharedMaterial;

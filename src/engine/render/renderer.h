@@ -17,7 +17,9 @@ class Renderer : public Component {
  public:
   Renderer() = default;
   Renderer(const Renderer& other)
-      : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder),
+      : Component(other),
+        sortingLayer(other.sortingLayer),
+        sortingOrder(other.sortingOrder),
         sharedMaterial(other.sharedMaterial) {}
 
   int sortingLayer = 0;  // id from SortingLayers

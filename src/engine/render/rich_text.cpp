@@ -83,11 +83,16 @@ std::optional<Color> ParseRichColor(std::string_view value) {
       if ((d[i] = HexDigit(hex[i])) < 0) return std::nullopt;
     auto byte = [](int hi, int lo) { return static_cast<float>(hi * 16 + lo) / 255.0f; };
     switch (hex.size()) {
-      case 3: return Color{byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), 1};
-      case 4: return Color{byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), byte(d[3], d[3])};
-      case 6: return Color{byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), 1};
-      case 8: return Color{byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), byte(d[6], d[7])};
-      default: return std::nullopt;
+      case 3:
+        return Color{byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), 1};
+      case 4:
+        return Color{byte(d[0], d[0]), byte(d[1], d[1]), byte(d[2], d[2]), byte(d[3], d[3])};
+      case 6:
+        return Color{byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), 1};
+      case 8:
+        return Color{byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]), byte(d[6], d[7])};
+      default:
+        return std::nullopt;
     }
   }
   struct Named {
@@ -95,18 +100,19 @@ std::optional<Color> ParseRichColor(std::string_view value) {
     uint32_t rgb;
   };
   static const Named kNames[] = {
-      {"aqua", 0x00ffff},   {"black", 0x000000},  {"blue", 0x0000ff},      {"brown", 0xa52a2a},
-      {"cyan", 0x00ffff},   {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},
-      {"grey", 0x808080},   {"gray", 0x808080},   {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-      {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},     {"olive", 0x808000},
-      {"orange", 0xffa500}, {"purple", 0x800080}, {"red", 0xff0000},       {"silver", 0xc0c0c0},
-      {"teal", 0x008080},   {"white", 0xffffff},  {"yellow", 0xffff00},
+      {"aqua", 0x00ffff},    {"black", 0x000000},    {"blue", 0x0000ff},      {"brown", 0xa52a2a},
+      {"cyan", 0x00ffff},    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff},   {"green", 0x008000},
+      {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+      {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+      {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
+      {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00},
   };
   std::string lower = ToLowerAscii(value);
   for (auto& n : kNames)
     if (lower == n.name)
-      return Color{static_cast<float>((n.rgb >> 16) & 255) / 255.0f, static_cast<float>((n.rgb >> 8) & 255) / 255.0f,
-                   static_cast<float>(n.rgb & 255) / 255.0f, 1};
+      return Color{static_cast<float>((n.rgb >> 16) & 255) / 255.0f,
+                   static_cast<float>((n.rgb >> 8) & 255) / 255.0f, static_cast<float>(n.rgb & 255) / 255.0f,
+                   1};
   return std::nullopt;
 }
 
@@ -166,12 +172,22 @@ std::vector<RichElement> ParseRichText(std::string_view text, float baseSize) {
     // Work out what the tag does before anything changes, so the text before it
     // keeps the style it was written in.
     std::function<void()> apply;
-    if (tag == "b") apply = [&] { ++bold; };
-    else if (tag == "/b") apply = [&] { bold = std::max(0, bold - 1); };
-    else if (tag == "sup") apply = [&] { ++sup; };
-    else if (tag == "/sup") apply = [&] { sup = std::max(0, sup - 1); };
-    else if (tag == "/color") apply = [&] { if (!colors.empty()) colors.pop_back(); };
-    else if (tag == "/size") apply = [&] { if (sizes.size() > 1) sizes.pop_back(); };
+    if (tag == "b")
+      apply = [&] { ++bold; };
+    else if (tag == "/b")
+      apply = [&] { bold = std::max(0, bold - 1); };
+    else if (tag == "sup")
+      apply = [&] { ++sup; };
+    else if (tag == "/sup")
+      apply = [&] { sup = std::max(0, sup - 1); };
+    else if (tag == "/color")
+      apply = [&] {
+        if (!colors.empty()) colors.pop_back();
+      };
+    else if (tag == "/size")
+      apply = [&] {
+        if (sizes.size() > 1) sizes.pop_back();
+      };
     else if (tag == "br" || tag == "br/") {
       apply = [&] {
         RichElement e;
@@ -181,7 +197,8 @@ std::vector<RichElement> ParseRichText(std::string_view text, float baseSize) {
     } else if (tag.starts_with("color=")) {
       if (auto c = ParseRichColor(tag.substr(6))) apply = [&, c] { colors.push_back(*c); };
     } else if (tag.starts_with("size=")) {
-      if (auto sz = ParseSize(tag.substr(5), sizes.back(), baseSize)) apply = [&, sz] { sizes.push_back(*sz); };
+      if (auto sz = ParseSize(tag.substr(5), sizes.back(), baseSize))
+        apply = [&, sz] { sizes.push_back(*sz); };
     } else if (auto name = SpriteName(tag)) {
       apply = [&, name] {
         RichElement e;
@@ -256,8 +273,10 @@ TextLayout LayoutRichText(const std::vector<RichElement>& elements, const FontMe
     }
     bool space = e.kind == RichElement::Kind::Glyph && (e.codepoint == U' ' || e.codepoint == U'\t');
     Line* line = &lines.back();
-    if (options.wrapWidth > 0 && !space && !line->items.empty() && line->width + advance > options.wrapWidth) {
-      auto lastSpace = std::find_if(line->items.rbegin(), line->items.rend(), [](const Item& it) { return it.space; });
+    if (options.wrapWidth > 0 && !space && !line->items.empty() &&
+        line->width + advance > options.wrapWidth) {
+      auto lastSpace =
+          std::find_if(line->items.rbegin(), line->items.rend(), [](const Item& it) { return it.space; });
       Line next;
       if (lastSpace != line->items.rend()) {
         auto cut = lastSpace.base();  // first item after the space
@@ -281,8 +300,10 @@ TextLayout LayoutRichText(const std::vector<RichElement>& elements, const FontMe
   float total = 0;
   std::vector<float> baselines;
   for (size_t k = 0; k < lines.size(); ++k) {
-    if (k == 0) total = lines[0].ascent;
-    else total += -lines[k - 1].descent + lines[k].gap + options.lineSpacing + lines[k].ascent;
+    if (k == 0)
+      total = lines[0].ascent;
+    else
+      total += -lines[k - 1].descent + lines[k].gap + options.lineSpacing + lines[k].ascent;
     baselines.push_back(-total);
     out.width = std::max(out.width, lines[k].width);
   }
@@ -293,7 +314,9 @@ TextLayout LayoutRichText(const std::vector<RichElement>& elements, const FontMe
                                                                      : total;
   for (size_t k = 0; k < lines.size(); ++k) {
     const Line& line = lines[k];
-    float x0 = options.align == TextAlign::Left ? 0 : options.align == TextAlign::Center ? -line.width * 0.5f : -line.width;
+    float x0 = options.align == TextAlign::Left     ? 0
+               : options.align == TextAlign::Center ? -line.width * 0.5f
+                                                    : -line.width;
     float baseline = baselines[k] + shift;
     for (const Item& it : line.items) {
       const RichElement& e = elements[it.element];

@@ -18,9 +18,9 @@ struct RichElement {
   enum class Kind { Glyph, Sprite, LineBreak };
   Kind kind = Kind::Glyph;
   char32_t codepoint = 0;
-  std::string sprite;            // Sprite: the name as written
-  std::optional<Color> color;    // from the innermost <color>; none: the text's colour
-  float size = 0;                // pixels
+  std::string sprite;          // Sprite: the name as written
+  std::optional<Color> color;  // from the innermost <color>; none: the text's colour
+  float size = 0;              // pixels
   bool bold = false;
   bool superscript = false;
 };
@@ -38,8 +38,8 @@ struct TextLayoutOptions {
   Color color = Color::White();
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-  float wrapWidth = 0;   // pixels; 0: lines break only where the text says
-  float lineSpacing = 0; // extra pixels between lines
+  float wrapWidth = 0;    // pixels; 0: lines break only where the text says
+  float lineSpacing = 0;  // extra pixels between lines
 };
 
 struct PlacedGlyph {

@@ -60,7 +60,9 @@ std::map<std::string, ShaderSource>& library() {
 
 }  // namespace
 
-void ShaderLibrary::Register(const std::string& name, ShaderSource source) { library()[name] = std::move(source); }
+void ShaderLibrary::Register(const std::string& name, ShaderSource source) {
+  library()[name] = std::move(source);
+}
 
 const ShaderSource* ShaderLibrary::Find(const std::string& name) {
   auto it = library().find(name);

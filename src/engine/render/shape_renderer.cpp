@@ -29,7 +29,8 @@ void ShapeRenderer::Draw(RenderContext& context) const {
     int quarter = std::max(n / 4, 2);
     for (int c = 0; c < 4; ++c)
       for (int i = 0; i <= quarter; ++i) {
-        float a = (static_cast<float>(c) - 1 + static_cast<float>(i) / static_cast<float>(quarter)) * math::kPi * 0.5f;
+        float a = (static_cast<float>(c) - 1 + static_cast<float>(i) / static_cast<float>(quarter)) *
+                  math::kPi * 0.5f;
         outline.push_back(centres[c] + Vec2{std::cos(a) * r, std::sin(a) * r});
       }
   }

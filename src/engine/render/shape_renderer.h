@@ -10,10 +10,10 @@ class ShapeRenderer : public ComponentOf<ShapeRenderer, Renderer> {
   enum class Shape { Rectangle, RoundedRectangle, Ellipse };
 
   Shape shape = Shape::Rectangle;
-  Vec2 size{1, 1};          // world units
+  Vec2 size{1, 1};            // world units
   float cornerRadius = 0.1f;  // rounded rectangles, world units
   Color color = Color::White();
-  int segments = 32;        // per full turn
+  int segments = 32;  // per full turn
 
   void Draw(RenderContext& context) const override;
 };

@@ -13,8 +13,10 @@ std::vector<std::string>& layers() {
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
-  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-  layers() = std::move(names);
+  auto& l = layers();
+  l.assign(1, std::string("Default"));
+  if (std::find(names.begin(), names.end(), l.front()) != names.end()) l.clear();
+  l.insert(l.end(), names.begin(), names.end());
 }
 
 const std::vector<std::string>& SortingLayers::names() { return layers(); }

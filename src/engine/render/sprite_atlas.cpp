@@ -173,7 +173,7 @@ void SpriteAtlas::Build() {
     Image& dst = pages_[static_cast<size_t>(page)];
     int rw = std::min(p.raster.width, size - 2 * pad), rh = std::min(p.raster.height, size - 2 * pad);
     for (int y = 0; y < rh; ++y)
-      std::copy_n(p.raster.row(y), rw * 4, dst.row(py + pad + y) + (px + pad) * 4);
+      std::copy_n(p.raster.row(y), rw * 4, dst.row(py + pad + y) + static_cast<ptrdiff_t>(px + pad) * 4);
     SpriteFrame& f = frames_[static_cast<size_t>(p.frame)];
     f.page = page;
     float inv = 1.0f / static_cast<float>(size);

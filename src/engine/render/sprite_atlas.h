@@ -16,18 +16,18 @@
 namespace pg {
 
 struct SpriteFrame {
-  std::string name;     // as authored (the file name without .svg)
+  std::string name;  // as authored (the file name without .svg)
   int page = 0;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // texture coordinates, v0 at the top
-  Vec2 size{1, 1};      // world units
-  Vec2 pixelSize{1, 1}; // authored pixels
+  Vec2 size{1, 1};                       // world units
+  Vec2 pixelSize{1, 1};                  // authored pixels
 };
 
 class SpriteAtlas {
  public:
   struct Options {
     float pixelsPerUnit = 100;
-    float rasterScale = 1;     // raster pixels per authored pixel
+    float rasterScale = 1;       // raster pixels per authored pixel
     int maxSpritePixels = 1024;  // larger sprites are rasterised smaller
     int pageSize = 2048;
     int padding = 3;

@@ -4,9 +4,10 @@
 
 namespace pg {
 
-const TextLayout& TextRenderer::Layout(const FontMetrics& font, const SpriteAtlas* atlas, float pixelsPerUnit) const {
-  Key key{text, fontSize, wrapWidth, lineSpacing, color, align, verticalAlign, richText, &font,
-          atlas ? atlas->generation() : 0};
+const TextLayout& TextRenderer::Layout(const FontMetrics& font, const SpriteAtlas* atlas,
+                                       float pixelsPerUnit) const {
+  Key key{text,  fontSize,      wrapWidth, lineSpacing, color,
+          align, verticalAlign, richText,  &font,       atlas ? atlas->generation() : 0};
   if (hasLayout_ && key == key_) return layout_;
   std::vector<RichElement> elements;
   if (richText) {
@@ -55,7 +56,8 @@ void TextRenderer::Draw(RenderContext& context) const {
     float x0 = g.x + info.left * g.scale, x1 = x0 + info.width * g.scale;
     float y1 = g.baseline + info.top * g.scale, y0 = y1 - info.height * g.scale;
     Vec2 c[4] = {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
-    context.list->AddGlyph(c, info.u0, info.v0, info.u1, info.v1, g.color.WithAlpha(g.color.a * context.alpha));
+    context.list->AddGlyph(c, info.u0, info.v0, info.u1, info.v1,
+                           g.color.WithAlpha(g.color.a * context.alpha));
   }
   for (const PlacedSprite& s : layout.sprites) {
     int id = context.atlas->Find(s.name);

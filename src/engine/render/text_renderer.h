@@ -16,7 +16,7 @@ class TextRenderer : public ComponentOf<TextRenderer, Renderer> {
   Color color = Color::White();
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-  float wrapWidth = 0;  // world units; 0: no wrapping
+  float wrapWidth = 0;    // world units; 0: no wrapping
   float lineSpacing = 0;  // pixels
   bool richText = true;
 

@@ -26,12 +26,14 @@ void TrailRenderer::Draw(RenderContext& context) const {
   Vec3 head = transform().position();
   auto add = [&](Vec2 position, float age) {
     float t = std::clamp(age / time, 0.0f, 1.0f);
-    Color c = colorGradient.empty() ? Color::Lerp(startColor, endColor, t) : EvaluateGradient(colorGradient, t);
+    Color c =
+        colorGradient.empty() ? Color::Lerp(startColor, endColor, t) : EvaluateGradient(colorGradient, t);
     strip.push_back({position, startWidth + (endWidth - startWidth) * t, c, t});
   };
   if (emitting) add({head.x, head.y}, 0);
   for (auto it = points_.rbegin(); it != points_.rend(); ++it)
-    if (strip.empty() || Vec2::Distance(strip.back().position, it->position) > 1e-5f) add(it->position, now - it->born);
+    if (strip.empty() || Vec2::Distance(strip.back().position, it->position) > 1e-5f)
+      add(it->position, now - it->born);
   Begin(context);
   EmitStrip(context, strip, context.FrameOrWhite(ref_.Resolve(sprite, *context.atlas)));
 }

@@ -12,7 +12,8 @@
 namespace pg {
 namespace {
 
-SpriteRenderer& AddSprite(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 at, int order) {
+SpriteRenderer& AddSprite(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 at,
+                          int order) {
   GameObject& g = scene.CreateObject(name, &parent);
   g.transform().SetLocalPosition({at.x, at.y, 0});
   auto& r = g.AddComponent<SpriteRenderer>();
@@ -42,13 +43,14 @@ EntrySceneController& BuildEntryScene(Scene& scene) {
   camObj.SetTag("MainCamera");
   auto& cam = camObj.AddComponent<Camera>();
   cam.backgroundColor = {0.08f, 0.24f, 0.43f, 1};
-  cam.orthographicSize = CameraController::FitOrthographicSize(Screen::kReferenceWidth, Screen::kReferenceHeight,
-                                                               100, Screen::aspect());
+  cam.depth = 10;  // over the game scene's camera while the loading screen fades out
+  cam.orthographicSize = CameraController::FitOrthographicSize(
+      Screen::kReferenceWidth, Screen::kReferenceHeight, 100, Screen::aspect());
 
   GameObject& screen = scene.CreateObject("LoadingScreen", &root);
   auto& group = screen.AddComponent<CanvasGroup>();
   AddSprite(scene, screen, "Backdrop", "loading_backdrop", {0, 0}, 0);
-  AddSprite(scene, screen, "Logo", "loading_logo", {0, 6.2f}, 10).transform().SetLocalScale({1.3f, 1.3f, 1});
+  AddSprite(scene, screen, "Logo", "loading_logo", {0, 5.9f}, 10).transform().SetLocalScale({1.3f, 1.3f, 1});
 
   GameObject& bar = scene.CreateObject("LoadingBar", &screen);
   bar.transform().SetLocalPosition({0, kBarY, 0});

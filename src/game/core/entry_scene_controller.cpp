@@ -1,8 +1,8 @@
 #include "game/core/entry_scene_controller.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"
@@ -10,6 +10,7 @@
 #include "engine/object/scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/publisher_sdk.h"
+#include "engine/tween/tween.h"
 #include "game/core/tov_log.h"
 
 namespace pg {
@@ -100,18 +101,19 @@ Routine EntrySceneController::FakeLoading() {
   if (TextRenderer* t = loadingText.get()) t->text = "COMPLETE";
 }
 
-// Out-quad fade of the loading screen on scaled time.
 Routine EntrySceneController::FadeOut(float duration) {
   CanvasGroup* group = canvasGroup.get();
-  float from = group ? group->alpha : 0;
-  float elapsed = 0;
-  while (elapsed < duration) {
-    elapsed += GameTime().deltaTime();
-    float t = math::Clamp01(elapsed / duration);
-    if (CanvasGroup* g = canvasGroup.get()) g->alpha = math::Lerp(from, 0, 1 - (1 - t) * (1 - t));
-    co_await NextFrame();
-  }
-  if (CanvasGroup* g = canvasGroup.get()) g->alpha = 0;
+  if (!group) co_return;
+  Ref<CanvasGroup> g(group);
+  auto get = [g] {
+    CanvasGroup* c = g.get();
+    return c ? c->alpha : 0.0f;
+  };
+  auto set = [g](float a) {
+    if (CanvasGroup* c = g.get()) c->alpha = a;
+  };
+  Tween fade = tween::To(get, set, 0.0f, duration).SetLink(group->gameObject());
+  co_await WaitWhile([fade] { return fade.IsActive(); });
 }
 
 void EntrySceneController::RemapReferences(const CloneMap& map) {

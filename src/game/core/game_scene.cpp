@@ -10,6 +10,11 @@
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
+#include "game/progression/card_controller.h"
+#include "game/progression/chest_controller.h"
+#include "game/progression/currency_controller.h"
+#include "game/progression/rarity_controller.h"
+#include "game/progression/upgrade_cost_controller.h"
 #include "game/save/saved_data_controller.h"
 #include "game/save/settings_controller.h"
 
@@ -28,6 +33,16 @@ void AddGameFlow(Scene& scene, GameObject& root) {
   scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
   scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
   scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
+}
+
+// The rarity assets come from the content (RarityController::rarities) once the
+// scene builder is handed the loaded content.
+void AddProgression(Scene& scene, GameObject& root) {
+  scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
+  scene.CreateObject("CardController", &root).AddComponent<CardController>();
+  scene.CreateObject("ChestController", &root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
+  scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
+  scene.CreateObject("UpgradeCostController", &root).AddComponent<UpgradeCostController>();
 }
 
 // The camera rig: the controller with the game camera and its shake stage below it.
@@ -52,6 +67,7 @@ GameObject& BuildGameScene(Scene& scene) {
   scene.CreateObject("SettingsController", &root).AddComponent<SettingsController>();
   scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
   AddGameFlow(scene, root);
+  AddProgression(scene, root);
   AddCamera(scene, root);
 
   root.SetActive(true);

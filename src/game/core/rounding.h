@@ -1,31 +1,32 @@
 #pragma once
-// The game's one rounding rule: nearest whole number from a float, halves to the
-// even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Every "rounded" game number
-// goes through here so that results agree everywhere; ceilings and floors are
-// taken with std::ceil / std::floor on the float.
+// The game's one rounding of a single-precision value to a whole number:
+// RoundHalfToEven, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
+// independent of the floating-point rounding mode. Ceilings are taken on the
+// float too (CeilToInt). Both saturate at the int range; NaN gives 0.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace pg {
 
-// Values beyond the int range or not a number are the caller's fault; they are
-// clamped so the conversion itself is never undefined.
-inline int RoundHalfToEven(float value) {
-  if (std::isnan(value)) return 0;
-  float whole = std::floor(value);
-  const float rest = value - whole;  // exact for floats
-  if (rest > 0.5f || (rest == 0.5f && std::fmod(whole, 2.0f) != 0.0f)) whole += 1.0f;
-  if (whole >= 2147483648.0f) return 2147483647;
-  if (whole < -2147483648.0f) return -2147483647 - 1;
+inline int SaturateToInt(float whole) {
+  if (whole >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+  if (whole <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
   return static_cast<int>(whole);
 }
 
-// Smallest whole number not below the value, taken in float.
-inline int CeilToInt(float value) {
-  if (std::isnan(value)) return 0;
-  const float up = std::ceil(value);
-  if (up >= 2147483648.0f) return 2147483647;
-  if (up < -2147483648.0f) return -2147483647 - 1;
-  return static_cast<int>(up);
+inline int RoundHalfToEven(float x) {
+  if (std::isnan(x)) return 0;
+  const float below = std::floor(x);
+  const float fraction = x - below;  // exact for every float
+  const bool up = fraction > 0.5f || (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f);
+  return SaturateToInt(up ? below + 1.0f : below);
+}
+
+// Smallest whole number not below x, taken in float.
+inline int CeilToInt(float x) {
+  if (std::isnan(x)) return 0;
+  return SaturateToInt(std::ceil(x));
 }
 
 }  // namespace pg

@@ -10,12 +10,12 @@ float CameraController::FitOrthographicSize(float refWidth, float refHeight, flo
                                             float screenAspect) {
   float referenceAspect = refWidth / refHeight;
   if (screenAspect > referenceAspect) return refHeight * 0.5f / pixelsPerUnit;  // wider: full height
-  return refWidth / pixelsPerUnit * 0.5f / screenAspect;                         // narrower: full width
+  return refWidth / pixelsPerUnit * 0.5f / screenAspect;                        // narrower: full width
 }
 
 void CameraController::OnInitialized() {
   camera_ = GetComponentInChildren<Camera>();
-  if (camera_) noise_ = camera_->GetComponent<CameraNoise>();
+  if (Camera* cam = camera_.get()) noise_ = cam->gameObject().GetComponent<CameraNoise>();
   AdjustCameraSize();
 }
 

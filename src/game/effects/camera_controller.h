@@ -13,12 +13,12 @@ namespace pg {
 
 class CameraController final : public MonoSingleton<CameraController> {
  public:
-  float referenceWidth = 1320;         // pixels
-  float referenceHeight = 2868;        // pixels
+  float referenceWidth = 1320;   // pixels
+  float referenceHeight = 2868;  // pixels
   float referencePixelsPerUnit = 100;
   float defaultShakeAmplitude = 1.2f;
   float defaultShakeFrequency = 2;
-  float defaultShakeDuration = 0.3f;   // seconds
+  float defaultShakeDuration = 0.3f;  // seconds
 
   void Shake() { Shake(defaultShakeAmplitude, defaultShakeFrequency, defaultShakeDuration); }
   void Shake(float amplitude, float frequency, float duration);

@@ -1,12 +1,18 @@
 #include "game/progression/currency_controller.h"
 
-#include "game/save/saved_data_controller.h"
-
 #include <cstdint>
 #include <limits>
 
+#include "game/save/saved_data_controller.h"
+
 namespace pg {
 namespace {
+
+// The save controller starts first; when it has not, it is missing (the start-up
+// has said so), and asking again would only report it again.
+SavedDataController* SaveController() {
+  return SavedDataController::IsInitialized() ? SavedDataController::Instance() : nullptr;
+}
 
 // Balances have no game bounds, but an int must not overflow: clamp at its ends.
 int SaturatingSum(int64_t a, int64_t b) {
@@ -19,16 +25,18 @@ int SaturatingSum(int64_t a, int64_t b) {
 }  // namespace
 
 CurrencyController::CurrencyController()
-    : bank_{{CurrencyType::Coin, {}}, {CurrencyType::Gold, {}}, {CurrencyType::Diamond, {}},
+    : bank_{{CurrencyType::Coin, {}},
+            {CurrencyType::Gold, {}},
+            {CurrencyType::Diamond, {}},
             {CurrencyType::Energy, {}}} {}
 
 CurrencyController::CurrencyController(const CurrencyController& other)
     : MonoSingleton<CurrencyController>(other), bank_(other.bank_), currencyData_(other.currencyData_) {}
 
 void CurrencyController::OnInitialized() {
-  SavedDataController* saves = SavedDataController::Instance();
+  SavedDataController* saves = SaveController();
   if (!saves) {
-    TovLog::LogError("SavedDataController is missing; currencies start at 0 and are not saved", this);
+    TovLog::LogWarning("SavedDataController is missing; currencies start at 0 and are not saved", this);
     return;
   }
   Event<>* forceSave = nullptr;
@@ -56,7 +64,9 @@ const CurrencyController::CurrencyData& CurrencyController::Data(CurrencyType ty
 
 int CurrencyController::GetAmount(CurrencyType type) const { return Data(type).actual; }
 int CurrencyController::GetDisplayedAmount(CurrencyType type) const { return Data(type).shown; }
-bool CurrencyController::HasEnough(int target, CurrencyType type) const { return Data(type).actual >= target; }
+bool CurrencyController::HasEnough(int target, CurrencyType type) const {
+  return Data(type).actual >= target;
+}
 
 void CurrencyController::ChangeAmount(int delta, CurrencyType type, bool animate) {
   SetActual(SaturatingSum(Data(type).actual, delta), type, animate);
@@ -78,7 +88,9 @@ void CurrencyController::SetActual(int amount, CurrencyType type, bool animate) 
   }
 }
 
-void CurrencyController::InvokePendingDelta(CurrencyType type, int delta) { onPendingDelta.Raise(type, delta); }
+void CurrencyController::InvokePendingDelta(CurrencyType type, int delta) {
+  onPendingDelta.Raise(type, delta);
+}
 
 void CurrencyController::CommitDisplay(CurrencyType type, int delta) {
   CurrencyData& data = Data(type);
@@ -93,7 +105,7 @@ void CurrencyController::ResetShown(CurrencyType type) {
 }
 
 void CurrencyController::SaveCurrency() {
-  if (SavedDataController* saves = SavedDataController::Instance())
+  if (SavedDataController* saves = SaveController())
     saves->SaveCurrency(GetAmount(CurrencyType::Coin), GetAmount(CurrencyType::Gold),
                         GetAmount(CurrencyType::Diamond));
 }

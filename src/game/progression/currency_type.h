@@ -10,6 +10,16 @@ namespace pg {
 
 enum class CurrencyType : int32_t { Coin = 0, Gold = 1, Diamond = 2, Energy = 3 };
 
+template <>
+struct EnumNames<CurrencyType> {
+  static constexpr std::array<std::pair<CurrencyType, std::string_view>, 4> entries{{
+      {CurrencyType::Coin, "Coin"},
+      {CurrencyType::Gold, "Gold"},
+      {CurrencyType::Diamond, "Diamond"},
+      {CurrencyType::Energy, "Energy"},
+  }};
+};
+
 // The enumeration name ("Coin", "Gold", ...), also the currency's sprite name.
 constexpr std::string_view CurrencyTypeName(CurrencyType type) {
   switch (type) {
@@ -20,15 +30,5 @@ constexpr std::string_view CurrencyTypeName(CurrencyType type) {
   }
   return "Unknown";
 }
-
-template <>
-struct EnumNames<CurrencyType> {
-  static constexpr std::array<std::pair<CurrencyType, std::string_view>, 4> entries{{
-      {CurrencyType::Coin, "Coin"},
-      {CurrencyType::Gold, "Gold"},
-      {CurrencyType::Diamond, "Diamond"},
-      {CurrencyType::Energy, "Energy"},
-  }};
-};
 
 }  // namespace pg

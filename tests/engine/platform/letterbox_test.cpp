@@ -13,7 +13,7 @@ TEST(Letterbox, KeepsTheDesignAspectCentredInAnyDrawable) {
     PixelRect expected;
   };
   const Case cases[] = {
-      {540, 1174, {0, 0, 540, 1173}},    // the usual window: a pixel of rounding
+      {540, 1174, {0, 0, 540, 1173}},     // the usual window: a pixel of rounding
       {1000, 1174, {230, 0, 540, 1174}},  // wider: bars left and right
       {540, 2000, {0, 413, 540, 1173}},   // taller: bars above and below
       {1, 1, {0, 0, 1, 1}},               // never empty

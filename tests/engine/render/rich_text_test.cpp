@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/render/font.h"
@@ -20,7 +21,7 @@ class FixedMetrics final : public FontMetrics {
 };
 
 std::string Hex(Color c) {
-  auto b = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+  auto b = [](float v) { return static_cast<int>(std::lround(v * 255)); };
   char buf[16];
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x", b(c.r), b(c.g), b(c.b));
   return buf;
@@ -35,7 +36,8 @@ std::string Describe(const std::vector<RichElement>& elements) {
       out += "|";
       continue;
     }
-    out += e.kind == RichElement::Kind::Sprite ? "[sprite " + e.sprite + "]" : std::string(1, static_cast<char>(e.codepoint));
+    out += e.kind == RichElement::Kind::Sprite ? "[sprite " + e.sprite + "]"
+                                               : std::string(1, static_cast<char>(e.codepoint));
     std::string style;
     if (e.color) style += Hex(*e.color);
     if (e.size != 10) style += "s" + std::to_string(static_cast<int>(e.size));
@@ -152,8 +154,8 @@ TEST_F(RichTextLayout, SizesBoldSuperscriptAndColoursReachThePlacedGlyphs) {
   EXPECT_FLOAT_EQ(l.glyphs[2].x, 19);  // after the bold one
   EXPECT_LT(l.glyphs[2].scale, 1);
   EXPECT_GT(l.glyphs[2].baseline, l.glyphs[1].baseline);
-  EXPECT_EQ(l.glyphs[1].color, o.color);                    // untagged: the text's colour
-  EXPECT_EQ(l.glyphs[3].color, (Color{1, 0, 0, 0.5f}));     // tagged: its colour, the text's alpha
+  EXPECT_EQ(l.glyphs[1].color, o.color);                 // untagged: the text's colour
+  EXPECT_EQ(l.glyphs[3].color, (Color{1, 0, 0, 0.5f}));  // tagged: its colour, the text's alpha
 }
 
 TEST_F(RichTextLayout, WrapsAtTheLastSpaceThatFitsAndDropsThatSpace) {

@@ -14,9 +14,9 @@
 namespace pg {
 namespace {
 
-constexpr test::Rgb kFill{255, 182, 39};     // middle band of loading_bar_fill.svg
-constexpr test::Rgb kTrack{10, 31, 61};      // empty track of loading_bar_frame.svg
-constexpr test::Rgb kGround{27, 79, 134};    // band of loading_backdrop.svg under the bar
+constexpr test::Rgb kFill{255, 182, 39};   // middle band of loading_bar_fill.svg
+constexpr test::Rgb kTrack{10, 31, 61};    // empty track of loading_bar_frame.svg
+constexpr test::Rgb kGround{27, 79, 134};  // band of loading_backdrop.svg under the bar
 
 class EntrySceneGl : public test::GlFixture {
  protected:

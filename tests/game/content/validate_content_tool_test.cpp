@@ -1,0 +1,49 @@
+// The validate-content command: exit status and output on good and bad content.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "common/content_fixture.h"
+
+namespace pg {
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string output;
+};
+
+ToolRun ValidateContent(const std::string& assets) {
+  const std::string command = std::string(PG_TEST_BIN_DIR) + "/validate-content --assets '" + assets + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, ""};
+  std::string output;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(ValidateContentToolTest, PassesOnTheShippedAssets) {
+  const ToolRun run = ValidateContent(PG_ASSETS_DIR);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("content ok"), std::string::npos) << run.output;
+}
+
+TEST(ValidateContentToolTest, FailsNamingFileAndField) {
+  pg::testing::ScratchAssets assets;
+  assets.Edit("data/level_data/level_07.json", [](nlohmann::json& j) { j["waves"] = nlohmann::json::array(); });
+  assets.Edit("data/board_data/board_ridge.json", [](nlohmann::json& j) { j["cells"].erase(0); });
+  const ToolRun run = ValidateContent(assets.root().string());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("error: data/level_data/level_07.json: waves: must hold at least one wave"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("error: data/board_data/board_ridge.json: cells: has 29 entries"), std::string::npos)
+      << run.output;
+}
+
+}  // namespace
+}  // namespace pg
