@@ -10,7 +10,8 @@ namespace pg::testing {
 
 const ContentDatabase& GameContent() {
   static const ContentLoadResult loaded = LoadContent(PG_ASSETS_DIR);
-  if (!loaded.ok()) throw std::runtime_error(std::string("shipped content is broken: ") + loaded.errors[0].what());
+  if (!loaded.ok())
+    throw std::runtime_error(std::string("shipped content is broken: ") + loaded.errors[0].what());
   return *loaded.content;
 }
 

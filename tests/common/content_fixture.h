@@ -3,9 +3,8 @@
 // a scratch copy of the assets folder that a test may break.
 #include <filesystem>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/content/content_loader.h"
 

@@ -1,9 +1,9 @@
 #include "game/content/prefab_holder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "engine/content/prefab_factory.h"
 #include "engine/core/engine.h"
@@ -22,7 +22,9 @@ void PrefabHolder::OnInitialized() {
   Scene& scene = *gameObject().scene();
   const ComponentRegistry& registry = components ? *components : GameComponents();
   std::vector<std::string> unknown;
-  auto build = [&](const PrefabRecord& record) { return Ref<GameObject>(BuildTemplate(scene, record, registry, &unknown)); };
+  auto build = [&](const PrefabRecord& record) {
+    return Ref<GameObject>(BuildTemplate(scene, record, registry, &unknown));
+  };
 
   for (PipeType type : {PipeType::Init, PipeType::Normal, PipeType::Weapon}) {
     std::vector<const PipeTemplate*>& list = pipes[type];
@@ -59,7 +61,8 @@ void PrefabHolder::OnInitialized() {
 
   if (!unknown.empty()) {
     std::sort(unknown.begin(), unknown.end());
-    log::Info("Template components without a factory yet, kept as data: " + fmt::format("{}", fmt::join(unknown, ", ")));
+    log::Info("Template components without a factory yet, kept as data: " +
+              fmt::format("{}", fmt::join(unknown, ", ")));
   }
 }
 

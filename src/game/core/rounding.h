@@ -12,9 +12,8 @@ inline int RoundHalfToEven(float x) {
   if (std::isnan(x)) return 0;
   const float below = std::floor(x);
   const float fraction = x - below;  // exact for every float
-  float r = below;
-  if (fraction > 0.5f) r = below + 1.0f;
-  else if (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f) r = below + 1.0f;
+  const bool belowIsOdd = std::fmod(below, 2.0f) != 0.0f;
+  const float r = fraction > 0.5f || (fraction == 0.5f && belowIsOdd) ? below + 1.0f : below;
   if (r >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
   if (r <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
   return static_cast<int>(r);

@@ -83,7 +83,7 @@ TEST_F(RegistriesTest, RandomWeaponOnlyAmongEquippedCards) {
   ScriptedRandom& random = Script({1, 0});
   EXPECT_EQ(holder->GetRandomWeaponAmong(equipped)->info->ID, "Pebble Popper");
   EXPECT_EQ(random.lastMax, 2);
-  holder->equippedCardIds = [&] { return equipped; };
+  holder->equippedCardIds = [&] { return std::vector<std::string>(equipped); };
   EXPECT_EQ(holder->GetRandomWeapon()->info->ID, "Boomber");
 
   holder->equippedCardIds = {};
@@ -155,7 +155,8 @@ TEST(ContentStartUpTest, BothRegistriesReportTheirSetUpInOrder) {
   engine.Frame(1.0f / 60);
   const auto lines = log.sink().PlainMessages();
   auto at = [&](const std::string& text) {
-    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
   };
   ASSERT_NE(at("SOHolder initialization successful!"), lines.end());
   ASSERT_NE(at("PrefabHolder initialization successful!"), lines.end());
