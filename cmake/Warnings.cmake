@@ -10,3 +10,9 @@ function(pg_sources out dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# Tests: the same care, less the checks that gtest's own macros trip.
+function(pg_test_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+    -Woverloaded-virtual -Wno-dangling-else -Wno-missing-field-initializers)
+endfunction()

@@ -14,6 +14,7 @@
 #include "engine/object/scene.h"
 #include "game/content/content_loader.h"
 #include "game/content/game_components.h"
+#include "game/progression/chest_table.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ int Validate(const std::string& assets) {
     } catch (const pg::ContentError& e) {
       errors.push_back(e);
     }
+  }
+
+  try {
+    pg::LoadChestTable(assets);
+  } catch (const pg::ContentError& e) {
+    errors.push_back(e);
   }
 
   for (const pg::ContentError& e : errors) std::fprintf(stderr, "error: %s\n", e.what());

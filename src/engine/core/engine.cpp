@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/input/pointer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween_engine.h"
 
@@ -13,16 +15,22 @@ Engine* gCurrent = nullptr;
 
 Engine::Engine(uint64_t seed)
     : random_(std::make_unique<Random>(seed)),
-      routines_(std::make_unique<RoutineScheduler>()),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenEngine>()),
+      pointer_(std::make_unique<Pointer>()),
+      physics_(std::make_unique<PhysicsWorld>()),
       previous_(gCurrent) {
   gCurrent = this;
+  // Input first: it must be read before anything else runs in a frame.
+  AddModule(*pointer_);
+  AddModule(*physics_);
 }
 
 Engine::~Engine() {
+  // Tweens first: their OnKill callbacks may still reach the objects they animate.
+  tweens_->KillAll();
   scenes_.clear();
   unloading_.clear();
-  tweens_->KillAll();
   routines_->StopAll();
   gCurrent = previous_;
 }
@@ -36,6 +44,7 @@ bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
 Scene& Engine::CreateScene(std::string name) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+  scenes_.back()->onComponentDeactivated = [this](Component& c) { routines_->StopAll(c); };
   if (!active_) active_ = scenes_.back().get();
   return *scenes_.back();
 }
@@ -77,7 +86,6 @@ void Engine::Frame(float realDelta) {
   eachScene([](Scene& s) { s.FlushDestroyed(); });
   unloading_.clear();
   for (auto* m : modules_) m->OnFrameEnd();
-  time_.EndFrame();
   gCurrent = outer;
 }
 

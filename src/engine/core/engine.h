@@ -17,6 +17,8 @@
 
 namespace pg {
 
+class PhysicsWorld;
+class Pointer;
 class RoutineScheduler;
 class TweenEngine;
 
@@ -38,6 +40,8 @@ class Engine {
   void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
   RoutineScheduler& routines() { return *routines_; }
   TweenEngine& tweens() { return *tweens_; }
+  PhysicsWorld& physics() { return *physics_; }
+  Pointer& pointer() { return *pointer_; }
 
   // Scenes, in load order. The first one created is the active scene until changed.
   Scene& CreateScene(std::string name);
@@ -69,6 +73,8 @@ class Engine {
   std::unique_ptr<Random> random_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<Pointer> pointer_;
+  std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Scene>> unloading_;
   Scene* active_ = nullptr;

@@ -27,6 +27,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  bool destroyPending() const { return destroyPending_; }  // Destroy() called, not yet run
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -72,3 +73,6 @@ class ComponentOf : public Base {
 };
 
 }  // namespace pg
+
+// The lookup templates above are defined with GameObject.
+#include "engine/object/game_object.h"

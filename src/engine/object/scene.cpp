@@ -93,6 +93,7 @@ void Scene::Deactivate(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   c.OnDisable();
+  if (onComponentDeactivated) onComponentDeactivated(c);
 }
 
 void Scene::RunPendingStarts() {
@@ -113,7 +114,7 @@ void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
   size_t count = objects_.size();  // objects made during the pass wait for the next frame
   for (size_t i = 0; i < count && i < objects_.size(); ++i) {
     GameObject& g = *objects_[i];
-    if (g.isTemplate_ || g.destroyPending_ || !g.activeInHierarchy()) continue;
+    if (g.isTemplate_ || !g.activeInHierarchy()) continue;
     size_t n = g.components_.size();
     for (size_t k = 0; k < n && k < g.components_.size(); ++k) {
       Component& c = *g.components_[k];

@@ -43,7 +43,7 @@ class Scene {
   // copy exists, if it is active.
   GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
   template <class T> T* Instantiate(const T& component, GameObject* parent = nullptr) {
-    GameObject& copy = Instantiate(component.gameObject(), parent);
+    Instantiate(component.gameObject(), parent);
     return dynamic_cast<T*>(lastCloneMap_.Find(&component));
   }
 
@@ -87,6 +87,10 @@ class Scene {
   void Activate(Component& c);    // Awake if needed, then OnEnable
   void Deactivate(Component& c);  // OnDisable if enabled
   void NoteNeedsStart(Component& c) { pendingStarts_.push_back(Ref<Component>(c)); }
+
+  // Told when a component stops being active and enabled (the engine stops its
+  // routines there).
+  std::function<void(Component&)> onComponentDeactivated;
 
  private:
   GameObject& Create(std::string name, GameObject* parent, bool isTemplate);

@@ -21,10 +21,12 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 void Transform::SetRotation(Quat world) {
   localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+  Touch();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -69,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->scene()->RemoveRoot(*owner_);
   }
   parent_ = parent;
+  Touch();
   if (parent_) parent_->children_.push_back(this);
   else if (owner_->scene()) owner_->scene()->AddRoot(*owner_);
   if (worldPositionStays) {

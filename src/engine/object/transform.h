@@ -22,9 +22,9 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  void SetLocalRotation(Quat q) { localRotation_ = q; Touch(); }
+  void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -34,7 +34,7 @@ class Transform {
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg.x, deg.y, deg.z)); }
-  void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg.x, deg.y, deg.z); }
+  void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg.x, deg.y, deg.z)); }
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -53,7 +53,13 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
   Transform* Find(std::string_view childName) const;  // direct children only
 
+  // Grows whenever any transform's pose or parent changes; caches of world poses
+  // (physics) compare it to skip work when nothing moved.
+  static unsigned long long changeStamp() { return changeStamp_; }
+
  private:
+  static void Touch() { ++changeStamp_; }
+  inline static unsigned long long changeStamp_ = 0;
   friend class GameObject;
   friend class Scene;
   GameObject* owner_;

@@ -5,6 +5,7 @@
 namespace pg {
 
 void Time::BeginFrame(float realDelta) {
+  ++frameCount_;
   unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   unscaledTime_ += unscaledDeltaTime_;

@@ -16,12 +16,12 @@ class Time {
   float fixedTime() const { return fixedTime_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  // Number of the frame being run (1 for the first); between frames, the last one.
   long frameCount() const { return frameCount_; }
   bool inFixedStep() const { return inFixedStep_; }
 
   // Engine side.
   void BeginFrame(float realDelta);
-  void EndFrame() { ++frameCount_; }
   // Runs step() once per fixed step owed by this frame's scaled time.
   template <class Step> void RunFixedSteps(Step&& step) {
     accumulator_ += deltaTime_;

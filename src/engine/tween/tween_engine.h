@@ -1,14 +1,61 @@
 #pragma once
-// Tween engine: advances every live tween once per frame, before Update.
-// (Placeholder interface; the full engine replaces this file.)
+// Tween engine: owns every tween and sequence and advances them once per frame,
+// before Update. The Engine owns one (Engine::Current().tweens()); game code uses
+// the handles and functions of tween.h and transform_tweens.h instead.
+//
+// Storage grows as needed: SetCapacity only reserves room up front. Killed tweens
+// are freed when Advance begins or ends, never while user code runs, so callbacks
+// may kill, start and destroy freely.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/tween.h"
 
 namespace pg {
 
+namespace tween_detail {
+struct Node;
+struct TargetKey;
+class TweenPlugin;
+}  // namespace tween_detail
+
 class TweenEngine {
  public:
+  TweenEngine();
+  ~TweenEngine();  // frees everything without calling back
+  TweenEngine(const TweenEngine&) = delete;
+  TweenEngine& operator=(const TweenEngine&) = delete;
+
   void Advance(float scaledDelta, float unscaledDelta);
+  // Kills every tween without completing it (OnKill runs).
   void KillAll();
   void SetCapacity(int tweens, int sequences);
+  int activeCount() const;  // live top-level tweens and sequences
+
+  // Used by the handles and the shortcuts (see tween_node.h).
+  using Node = tween_detail::Node;
+  Node* Find(TweenId id);
+  Node& NodeAt(uint32_t slot) { return *slots_[slot]; }
+  Node& RootOf(Node& node);
+  TweenId CreateTweener(std::unique_ptr<tween_detail::TweenPlugin> plugin, float duration);
+  TweenId CreateSequence();
+  void Kill(Node& node, bool complete);
+  void Complete(Node& node);
+  void Restart(Node& node, bool includeDelay, bool play);
+  int KillTarget(const tween_detail::TargetKey& key, bool complete);
+
+ private:
+  TweenId Allocate();
+  void KillNode(Node& node);
+  void Sweep();
+  void Free(uint32_t slot);
+
+  std::vector<std::unique_ptr<Node>> slots_;  // slot 0 is never used
+  std::vector<uint32_t> free_;
+  std::vector<uint32_t> roots_;  // top-level tweens in start order
+  std::vector<uint32_t> doomed_;
+  int depth_ = 0;  // > 0 while tweens run; nothing is freed then
 };
 
 }  // namespace pg

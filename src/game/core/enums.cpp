@@ -1,7 +1,6 @@
 #include "game/core/enums.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace pg::Enums {
 
@@ -20,13 +19,12 @@ Location GetReverseLocation(Location direction) {
 }
 
 std::vector<Location> GetRemainingLocations(std::span<const Location> locations) {
-  assert(locations.size() >= 2);
-  std::vector<Location> rest{Location::Bottom, Location::Left, Location::Top, Location::Right};
-  for (size_t i = 0; i < 2 && i < locations.size(); ++i) {
-    auto it = std::find(rest.begin(), rest.end(), locations[i]);
-    if (it != rest.end()) rest.erase(it);
+  std::vector<Location> remaining{Location::Bottom, Location::Left, Location::Top, Location::Right};
+  for (size_t i = 0; i < locations.size() && i < 2; ++i) {
+    auto it = std::find(remaining.begin(), remaining.end(), locations[i]);
+    if (it != remaining.end()) remaining.erase(it);
   }
-  return rest;
+  return remaining;
 }
 
 }  // namespace pg::Enums

@@ -15,8 +15,9 @@ enum class Location : int32_t { Bottom = 0, Left = 1, Top = 2, Right = 3 };
 
 // The opposite edge; a value outside the four edges comes back unchanged.
 Location GetReverseLocation(Location direction);
-// Bottom, Left, Top, Right without the first occurrences of locations[0] and
-// locations[1], in that order. Needs at least two entries.
+
+// The edges other than the first two given, in the order Bottom, Left, Top, Right.
+// Fewer than two entries remove only what is there.
 std::vector<Location> GetRemainingLocations(std::span<const Location> locations);
 
 }  // namespace pg::Enums

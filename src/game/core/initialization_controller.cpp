@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/tween/tween_engine.h"
 #include "game/core/initializable.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/menu_state.h"
 
 namespace pg {
 namespace {
@@ -81,7 +83,21 @@ void InitializationController::Init(std::string_view typeName, bool initSpecific
 }
 
 void InitializationController::EnterMenu() {
-  // Entering the menu is added with the game-flow machine.
+  // Reads the stored controller without initialising it again: a missing one was
+  // already reported in its turn.
+  GameController* game = GameController::IsInitialized() ? GameController::Instance() : nullptr;
+  GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
+  if (!machine) {
+    TovLog::LogError("GameController or its GameFlowStateMachine is missing; cannot enter the menu!", this);
+    return;
+  }
+  try {
+    machine->SetState<IMenu>();
+  } catch (const std::exception& e) {
+    TovLog::LogError(e, this);
+  } catch (...) {
+    TovLog::LogError("Unknown exception while entering the menu", this);
+  }
 }
 
 }  // namespace pg

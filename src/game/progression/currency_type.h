@@ -20,4 +20,15 @@ struct EnumNames<CurrencyType> {
   }};
 };
 
+// The enumeration name ("Coin", "Gold", ...), also the currency's sprite name.
+constexpr std::string_view CurrencyTypeName(CurrencyType type) {
+  switch (type) {
+    case CurrencyType::Coin: return "Coin";
+    case CurrencyType::Gold: return "Gold";
+    case CurrencyType::Diamond: return "Diamond";
+    case CurrencyType::Energy: return "Energy";
+  }
+  return "Unknown";
+}
+
 }  // namespace pg

@@ -1,0 +1,71 @@
+// One battle-sized physics step: 300 kinematic trigger bodies moving (enemies and
+// projectiles) against a wall, then 200 overlap-circle hit queries.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/contact_listener_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace pg {
+namespace {
+
+struct HitCounter : ComponentOf<HitCounter>, IContactListener2D {
+  int hits = 0;
+  void OnTriggerEnter2D(Collider2D&) override { ++hits; }
+};
+
+void BM_PhysicsStep300TriggersAnd200Queries(benchmark::State& state) {
+  Engine engine(7);
+  Scene& scene = engine.CreateScene("bench");
+  GameObject& wall = scene.CreateObject("wall");
+  wall.SetTag("ProjectileWall");
+  wall.transform().SetPosition({0, -1});
+  wall.AddComponent<BoxCollider2D>().SetSize({12, 1});
+
+  constexpr int kBodies = 300;
+  constexpr int kQueries = 200;
+  const Vec2 lo{-6, -1}, hi{6, 19};
+  std::vector<Rigidbody2D*> bodies;
+  Random& rng = engine.random();
+  for (int i = 0; i < kBodies; ++i) {
+    GameObject& g = scene.CreateObject(i % 3 == 0 ? "shot" : "enemy");
+    g.SetTag(i % 3 == 0 ? "Untagged" : "Enemy");
+    g.transform().SetPosition({rng.Range(lo.x, hi.x), rng.Range(lo.y, hi.y)});
+    auto& rb = g.AddComponent<Rigidbody2D>();
+    rb.SetBodyType(RigidbodyType2D::Kinematic);
+    rb.SetVelocity({rng.Range(-3.0f, 3.0f), rng.Range(-3.0f, 3.0f)});
+    auto& c = g.AddComponent<CircleCollider2D>();
+    c.SetRadius(i % 3 == 0 ? 0.2f : 0.4f);
+    c.SetIsTrigger(true);
+    if (i % 3 == 0) g.AddComponent<HitCounter>();
+    bodies.push_back(&rb);
+  }
+  std::array<Ref<Collider2D>, 32> hits;
+  PhysicsWorld& physics = engine.physics();
+  long found = 0;
+  for (auto _ : state) {
+    // Keep everyone inside the field.
+    for (Rigidbody2D* rb : bodies) {
+      Vec2 p = rb->position(), v = rb->velocity();
+      if ((p.x < lo.x && v.x < 0) || (p.x > hi.x && v.x > 0)) v.x = -v.x;
+      if ((p.y < lo.y && v.y < 0) || (p.y > hi.y && v.y > 0)) v.y = -v.y;
+      rb->SetVelocity(v);
+    }
+    engine.Frame(Time::kFixedDeltaTime);  // exactly one fixed step
+    for (int q = 0; q < kQueries; ++q)
+      found += physics.OverlapCircle(bodies[static_cast<size_t>(q)]->position(), 0.5f, hits);
+  }
+  benchmark::DoNotOptimize(found);
+  state.counters["hits/query"] =
+      benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations() * kQueries));
+}
+BENCHMARK(BM_PhysicsStep300TriggersAnd200Queries)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pg

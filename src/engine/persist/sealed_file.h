@@ -1,0 +1,25 @@
+#pragma once
+// The on-disk form of one save file: a header (magic "PGSV", format version,
+// salt, nonce), the AES-256-GCM cipher text of the body and its tag. The whole
+// header is authenticated, so no byte of the file can change unnoticed.
+#include <string>
+#include <string_view>
+
+#include "engine/persist/key_ring.h"
+
+namespace pg::sealed_file {
+
+inline constexpr char kMagic[4] = {'P', 'G', 'S', 'V'};
+inline constexpr uint16_t kVersion = 1;
+inline constexpr size_t kNonceSize = 12;
+inline constexpr size_t kTagSize = 16;
+inline constexpr size_t kHeaderSize = sizeof kMagic + 2 + KeyRing::kSaltSize + kNonceSize;
+
+// Encrypts body with the ring's write salt and a fresh random nonce.
+std::string Seal(KeyRing& ring, std::string_view body);
+
+// Decrypts a sealed file. False (with a reason) when it is not one of ours, was
+// cut short, was changed, or was sealed under another pass phrase.
+bool Open(KeyRing& ring, std::string_view sealed, std::string& body, std::string& reason);
+
+}  // namespace pg::sealed_file

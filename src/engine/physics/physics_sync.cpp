@@ -1,0 +1,206 @@
+// Keeps Box2D in step with the scene: Transforms into bodies, shapes into fixtures,
+// simulated bodies back into Transforms.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/game_object.h"
+#include "engine/physics/physics_internal.h"
+
+namespace pg::physics_detail {
+namespace {
+
+constexpr float kMinExtent = 1e-3f;  // Box2D cannot build zero-area shapes
+constexpr float kTolerance = 1e-5f;
+
+bool Finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+float SafeExtent(float v) { return std::isfinite(v) && v > kMinExtent ? v : kMinExtent; }
+b2Vec2 SafePoint(b2Vec2 v) { return Finite(v) ? v : b2Vec2(0, 0); }
+
+// Moves the body to its Transform's pose when the Transform moved since the last sync.
+void PullPose(BodyRecord& b, const Transform& t) {
+  Vec3 p = t.position();
+  b2Vec2 pos(p.x, p.y);
+  float angle = ZAngleRad(t);
+  if (pos == b.syncedPos && angle == b.syncedAngle) return;
+  b.syncedPos = pos;
+  b.syncedAngle = angle;
+  if (Finite(pos) && std::isfinite(angle)) b.body->SetTransform(pos, angle);
+}
+
+// The enabled Rigidbody2D nearest above the collider; a disabled one leaves it static.
+Rigidbody2D* FindCarrier(Collider2D& c) {
+  for (GameObject* g = &c.gameObject(); g; g = g->parent())
+    if (auto* rb = g->GetComponent<Rigidbody2D>()) return Access::record(*rb) ? rb : nullptr;
+  return nullptr;
+}
+
+ShapeSpec ComputeSpec(Collider2D& c, const BodyRecord& carrier) {
+  const Transform& t = c.transform();
+  ColliderShape2D shape = c.shape();
+  Vec3 s = t.lossyScale();
+  Vec2 off = c.offset();
+  ShapeSpec spec;
+  spec.trigger = c.isTrigger();
+  spec.circle = shape.kind == ColliderShape2D::Kind::Circle;
+  if (!carrier.rb || &carrier.rb->transform() == &t) {
+    spec.centre = SafePoint({off.x * s.x, off.y * s.y});
+  } else {
+    // On a child of the body: place it in the body's frame.
+    Vec3 w = t.TransformPoint(Vec3(off));
+    spec.centre = SafePoint(b2MulT(carrier.body->GetTransform(), b2Vec2(w.x, w.y)));
+    float a = ZAngleRad(t) - carrier.body->GetAngle();
+    spec.angle = std::isfinite(a) ? a : 0;
+  }
+  if (spec.circle) {
+    spec.radius = SafeExtent(shape.radius * std::max(std::abs(s.x), std::abs(s.y)));
+  } else {
+    spec.half = {SafeExtent(std::abs(shape.size.x * s.x) * 0.5f),
+                 SafeExtent(std::abs(shape.size.y * s.y) * 0.5f)};
+  }
+  return spec;
+}
+
+void BuildFixture(ColliderRecord& rec, BodyRecord& carrier, const ShapeSpec& spec) {
+  b2FixtureDef def;
+  def.isSensor = spec.trigger;
+  def.density = 1;
+  def.friction = 0.4f;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
+  b2CircleShape circle;
+  b2PolygonShape box;
+  if (spec.circle) {
+    circle.m_p = spec.centre;
+    circle.m_radius = spec.radius;
+    def.shape = &circle;
+  } else {
+    box.SetAsBox(spec.half.x, spec.half.y, spec.centre, spec.angle);
+    def.shape = &box;
+  }
+  rec.fixture = carrier.body->CreateFixture(&def);
+  rec.attached = &carrier;
+  rec.built = spec;
+}
+
+bool Near(float a, float b) { return std::abs(a - b) <= kTolerance; }
+bool Near(b2Vec2 a, b2Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+
+}  // namespace
+
+bool ShapeSpec::NearlyEqual(const ShapeSpec& o) const {
+  return circle == o.circle && trigger == o.trigger && Near(centre, o.centre) && Near(radius, o.radius) &&
+         Near(half, o.half) && Near(angle, o.angle);
+}
+
+bool ColliderRecord::IsStatic() const {
+  return !attached || !attached->rb || attached->rb->bodyType() == RigidbodyType2D::Static;
+}
+
+GameObject* ColliderRecord::CarrierObject() const {
+  return attached && attached->rb ? &attached->rb->gameObject() : nullptr;
+}
+
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+  }
+  return b2_staticBody;
+}
+
+float ZAngleRad(const Transform& t) {
+  Quat q = t.rotation();
+  if (q.x == 0 && q.y == 0) return 2 * std::atan2(q.z, q.w);  // the usual 2D case
+  return q.ZAngle() * math::kDeg2Rad;
+}
+
+void WorldState::DetachFixture(ColliderRecord& rec) {
+  if (rec.fixture && rec.attached && rec.attached->body) rec.attached->body->DestroyFixture(rec.fixture);
+  rec.fixture = nullptr;
+  rec.attached = nullptr;
+}
+
+void WorldState::DestroyOwnBody(ColliderRecord& rec) {
+  if (!rec.own) return;
+  if (rec.attached == rec.own.get()) DetachFixture(rec);
+  world.DestroyBody(rec.own->body);
+  rec.own.reset();
+}
+
+void WorldState::Sync() {
+  if (!structureDirty && Transform::changeStamp() == syncedStamp) return;
+  for (auto& b : bodies) PullPose(*b, b->rb->transform());
+  for (auto& up : colliders) {
+    ColliderRecord& rec = *up;
+    Collider2D& c = *rec.collider;
+    Rigidbody2D* rb = FindCarrier(c);
+    BodyRecord* carrier = rb ? Access::record(*rb) : nullptr;
+    if (carrier) {
+      DestroyOwnBody(rec);
+    } else {
+      if (!rec.own) {
+        rec.own = std::make_unique<BodyRecord>();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        rec.own->body = world.CreateBody(&def);
+        rec.own->syncedPos = {NAN, NAN};  // forces the first pull
+      }
+      PullPose(*rec.own, c.transform());
+      carrier = rec.own.get();
+    }
+    ShapeSpec spec = ComputeSpec(c, *carrier);
+    if (rec.fixture && rec.attached == carrier && spec.NearlyEqual(rec.built)) continue;
+    DetachFixture(rec);
+    BuildFixture(rec, *carrier, spec);
+  }
+  structureDirty = false;
+  syncedStamp = Transform::changeStamp();
+}
+
+void WorldState::StepBodies(float dt) {
+  Sync();
+  for (auto& up : bodies) {
+    BodyRecord& b = *up;
+    b.preStepPos = b.body->GetPosition();
+    b.preStepAngle = b.body->GetAngle();
+    Rigidbody2D& rb = *b.rb;
+    if (!Access::hasMove(rb)) continue;
+    Access::hasMove(rb) = false;
+    b2Vec2 target = ToB2(Access::moveTarget(rb));
+    if (!Finite(target)) continue;
+    if (b.body->GetType() == b2_staticBody) {
+      b.body->SetTransform(target, b.preStepAngle);
+      continue;
+    }
+    // Sweep there by velocity so contacts on the way are seen, then land exactly.
+    b.moving = true;
+    b.moveTarget = target;
+    b.velocityBeforeMove = b.body->GetLinearVelocity();
+    b.body->SetLinearVelocity((1.0f / dt) * (target - b.preStepPos));
+  }
+  world.Step(dt, 8, 3);
+  for (auto& up : bodies) {
+    BodyRecord& b = *up;
+    if (b.moving) {
+      b.moving = false;
+      b.body->SetTransform(b.moveTarget, b.body->GetAngle());
+      b.body->SetLinearVelocity(b.velocityBeforeMove);
+    }
+    b2Vec2 pos = b.body->GetPosition();
+    float angle = b.body->GetAngle();
+    bool moved = !(pos == b.preStepPos), turned = angle != b.preStepAngle;
+    if (!moved && !turned) continue;
+    Transform& t = b.rb->transform();
+    if (moved) t.SetPosition({pos.x, pos.y, t.position().z});
+    if (turned) t.SetRotation(Quat::FromZ(angle * math::kRad2Deg));
+    Vec3 now = t.position();
+    b.syncedPos = {now.x, now.y};
+    b.syncedAngle = ZAngleRad(t);
+  }
+  Sync();  // colliders below moved bodies follow before the trigger pass
+}
+
+}  // namespace pg::physics_detail

@@ -1,0 +1,238 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/game_object.h"
+#include "engine/physics/physics_internal.h"
+
+namespace pg {
+
+using namespace physics_detail;
+
+namespace {
+
+constexpr float kMaxRayLength = 1e6f;
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+template <class Rec>
+void InsertByOrder(std::vector<std::unique_ptr<Rec>>& list, std::unique_ptr<Rec> rec) {
+  auto at = std::lower_bound(list.begin(), list.end(), rec->order,
+                             [](const std::unique_ptr<Rec>& r, uint64_t o) { return r->order < o; });
+  list.insert(at, std::move(rec));
+}
+
+template <class Rec>
+void EraseRecord(std::vector<std::unique_ptr<Rec>>& list, const Rec* rec) {
+  auto it = std::find_if(list.begin(), list.end(), [rec](auto& r) { return r.get() == rec; });
+  if (it != list.end()) list.erase(it);
+}
+
+bool Selectable(const ColliderRecord& r, LayerMask mask) {
+  const Collider2D& c = *r.collider;
+  return MaskHasLayer(mask, c.gameObject().layer()) && !c.destroyPending() &&
+         !c.gameObject().destroyPending();
+}
+
+// Gathers the fixtures whose boxes touch an area; exact tests come after.
+struct Collector final : b2QueryCallback {
+  explicit Collector(std::vector<ColliderRecord*>& out) : found(out) { found.clear(); }
+  std::vector<ColliderRecord*>& found;
+  bool ReportFixture(b2Fixture* f) override {
+    if (ColliderRecord* r = RecordOf(f)) found.push_back(r);
+    return true;
+  }
+};
+
+int WriteSorted(std::vector<ColliderRecord*>& hits, std::span<Ref<Collider2D>> results) {
+  std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->order < b->order; });
+  size_t n = std::min(hits.size(), results.size());
+  for (size_t i = 0; i < n; ++i) results[i] = hits[i]->collider;
+  return static_cast<int>(n);
+}
+
+struct FirstHit final : b2RayCastCallback {
+  LayerMask mask = kAllLayers;
+  ColliderRecord* best = nullptr;
+  float fraction = 2;
+  b2Vec2 point{0, 0}, normal{0, 0};
+  float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+    ColliderRecord* r = RecordOf(f);
+    if (!r || !Selectable(*r, mask)) return -1;  // ignore, go on
+    if (frac < fraction || (frac == fraction && r->order < best->order)) {
+      best = r;
+      fraction = frac;
+      point = p;
+      normal = n;
+    }
+    // Clip to this hit but keep hits at the same distance coming (0 would stop the cast).
+    return std::max(frac, 1e-7f);
+  }
+};
+
+}  // namespace
+
+// ---- registration
+
+void WorldState::Register(Collider2D& c, PhysicsWorld& owner) {
+  if (Access::record(c)) return;
+  if (Access::order(c) == 0) Access::order(c) = nextOrder++;
+  auto rec = std::make_unique<ColliderRecord>();
+  rec->collider = &c;
+  rec->order = Access::order(c);
+  Access::record(c) = rec.get();
+  Access::world(c) = &owner;
+  InsertByOrder(colliders, std::move(rec));
+  structureDirty = true;
+}
+
+void WorldState::Unregister(Collider2D& c) {
+  ColliderRecord* rec = Access::record(c);
+  if (!rec) return;
+  DropPairsOf(rec->order);
+  if (rec->own)
+    DestroyOwnBody(*rec);
+  else
+    DetachFixture(*rec);
+  Access::record(c) = nullptr;
+  Access::world(c) = nullptr;
+  EraseRecord(colliders, rec);
+  structureDirty = true;
+}
+
+void WorldState::Register(Rigidbody2D& rb, PhysicsWorld& owner) {
+  if (Access::record(rb)) return;
+  if (Access::order(rb) == 0) Access::order(rb) = nextOrder++;
+  auto rec = std::make_unique<BodyRecord>();
+  rec->rb = &rb;
+  rec->order = Access::order(rb);
+  Vec3 p = rb.transform().position();
+  float angle = ZAngleRad(rb.transform());
+  b2BodyDef def;
+  def.type = ToB2(rb.bodyType());
+  def.gravityScale = rb.gravityScale();
+  if (Finite(p.xy()) && std::isfinite(angle)) {
+    def.position.Set(p.x, p.y);
+    def.angle = angle;
+  }
+  Vec2 v = Access::storedVelocity(rb);
+  if (Finite(v)) def.linearVelocity = ToB2(v);
+  rec->body = world.CreateBody(&def);
+  rec->syncedPos = {p.x, p.y};
+  rec->syncedAngle = angle;
+  Access::record(rb) = rec.get();
+  Access::world(rb) = &owner;
+  InsertByOrder(bodies, std::move(rec));
+  structureDirty = true;
+}
+
+void WorldState::Unregister(Rigidbody2D& rb) {
+  BodyRecord* rec = Access::record(rb);
+  if (!rec) return;
+  Access::storedVelocity(rb) = FromB2(rec->body->GetLinearVelocity());
+  // Box2D takes the fixtures with the body; the colliders turn static at the next sync.
+  for (auto& c : colliders)
+    if (c->attached == rec) {
+      c->fixture = nullptr;
+      c->attached = nullptr;
+    }
+  world.DestroyBody(rec->body);
+  Access::record(rb) = nullptr;
+  Access::world(rb) = nullptr;
+  EraseRecord(bodies, rec);
+  structureDirty = true;
+}
+
+// ---- module
+
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world must not reach back into it.
+  for (auto& c : state_->colliders) {
+    Access::record(*c->collider) = nullptr;
+    Access::world(*c->collider) = nullptr;
+  }
+  for (auto& b : state_->bodies) {
+    Access::record(*b->rb) = nullptr;
+    Access::world(*b->rb) = nullptr;
+  }
+}
+
+Vec2 PhysicsWorld::gravity() const { return FromB2(state_->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+  if (Finite(gravity)) state_->world.SetGravity(ToB2(gravity));
+}
+
+void PhysicsWorld::SyncTransforms() { state_->Sync(); }
+
+void PhysicsWorld::OnPhysicsStep(float dt) {
+  if (!(dt > 0)) return;
+  state_->StepBodies(dt);
+  state_->FindTriggerPairs();
+}
+
+void PhysicsWorld::OnAfterFixedUpdate() { state_->Dispatch(); }
+
+// ---- queries
+
+int PhysicsWorld::OverlapPoint(Vec2 point, std::span<Ref<Collider2D>> results, LayerMask mask) {
+  if (!Finite(point) || results.empty()) return 0;
+  WorldState& s = *state_;
+  s.Sync();
+  b2Vec2 p = ToB2(point);
+  Collector collector(s.scratch);
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+  box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+  s.world.QueryAABB(&collector, box);
+  std::vector<ColliderRecord*>& hits = s.scratchHits;
+  hits.clear();
+  for (ColliderRecord* r : collector.found)
+    if (Selectable(*r, mask) && r->fixture->TestPoint(p)) hits.push_back(r);
+  return WriteSorted(hits, results);
+}
+
+int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Ref<Collider2D>> results,
+                                LayerMask mask) {
+  if (!Finite(centre) || !std::isfinite(radius) || radius < 0 || results.empty()) return 0;
+  WorldState& s = *state_;
+  s.Sync();
+  b2CircleShape circle;
+  circle.m_p = ToB2(centre);
+  circle.m_radius = radius;
+  b2Transform identity;
+  identity.SetIdentity();
+  Collector collector(s.scratch);
+  b2AABB box;
+  circle.ComputeAABB(&box, identity, 0);
+  s.world.QueryAABB(&collector, box);
+  std::vector<ColliderRecord*>& hits = s.scratchHits;
+  hits.clear();
+  for (ColliderRecord* r : collector.found)
+    if (Selectable(*r, mask) &&
+        ShapesOverlap(circle, identity, *r->fixture->GetShape(), r->attached->body->GetTransform()))
+      hits.push_back(r);
+  return WriteSorted(hits, results);
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                                  LayerMask mask) {
+  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance <= 0)
+    return std::nullopt;
+  float length = direction.Magnitude();
+  if (!(length > 1e-6f)) return std::nullopt;
+  float reach = std::min(maxDistance, kMaxRayLength);
+  WorldState& s = *state_;
+  s.Sync();
+  FirstHit cb;
+  cb.mask = mask;
+  b2Vec2 from = ToB2(origin);
+  b2Vec2 to = ToB2(origin + direction * (reach / length));
+  s.world.RayCast(&cb, from, to);
+  if (!cb.best) return std::nullopt;
+  return RaycastHit2D{cb.best->collider, FromB2(cb.point), FromB2(cb.normal), cb.fraction * reach};
+}
+
+}  // namespace pg

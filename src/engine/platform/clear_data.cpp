@@ -1,0 +1,88 @@
+#include "engine/platform/clear_data.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace pg::platform {
+namespace {
+
+void Fail(ClearResult& result, std::string_view what, std::string_view name) {
+  if (result.ok) result.detail = std::string(what) + " " + std::string(name) + ": " + std::strerror(errno);
+  result.ok = false;
+}
+
+// Empties the folder open as `dirFd` (which this call closes). Every step is
+// relative to an open folder and uses no-follow flags, so a link swapped in
+// while we work still cannot lead outside.
+void EmptyFolder(int dirFd, ClearResult& result) {
+  DIR* dir = fdopendir(dirFd);
+  if (!dir) {
+    Fail(result, "open folder", "");
+    ::close(dirFd);
+    return;
+  }
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  for (const std::string& name : names) {
+    struct stat st {};
+    if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      Fail(result, "stat", name);
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      int sub = openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0) {
+        Fail(result, "open folder", name);
+        continue;
+      }
+      EmptyFolder(sub, result);
+      if (unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
+        Fail(result, "remove folder", name);
+      else
+        ++result.removed;
+    } else if (unlinkat(dirFd, name.c_str(), 0) != 0) {
+      Fail(result, "remove", name);
+    } else {
+      ++result.removed;
+    }
+  }
+  closedir(dir);
+}
+
+bool SameFile(const std::filesystem::path& a, const char* b) {
+  if (!b || !*b) return false;
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+ClearResult ClearAllData(const std::filesystem::path& dataFolder) {
+  ClearResult result;
+  if (dataFolder.empty() || SameFile(dataFolder, "/") || SameFile(dataFolder, std::getenv("HOME"))) {
+    result.ok = false;
+    result.detail = "refusing to clear " + dataFolder.string();
+    return result;
+  }
+  int fd = ::open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return result;  // nothing saved yet
+    Fail(result, "open", dataFolder.string());
+    return result;
+  }
+  EmptyFolder(fd, result);
+  return result;
+}
+
+}  // namespace pg::platform

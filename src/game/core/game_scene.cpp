@@ -1,0 +1,65 @@
+#include "game/core/game_scene.h"
+
+#include "game/core/initialization_controller.h"
+#include "game/core/pool_controller.h"
+#include "game/core/task_queue.h"
+#include "game/flow/battle_state.h"
+#include "game/flow/building_setup_state.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_flow_state_machine.h"
+#include "game/flow/game_over_state.h"
+#include "game/flow/menu_state.h"
+#include "game/progression/card_controller.h"
+#include "game/progression/chest_controller.h"
+#include "game/progression/currency_controller.h"
+#include "game/progression/rarity_controller.h"
+#include "game/progression/upgrade_cost_controller.h"
+#include "game/save/saved_data_controller.h"
+#include "game/save/settings_controller.h"
+
+namespace pg {
+namespace {
+
+void AddGameFlow(Scene& scene, GameObject& root) {
+  GameObject& game = scene.CreateObject("GameController", &root);
+  game.AddComponent<GameController>();
+  GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
+  machine.AddComponent<GameFlowStateMachine>();
+  machine.AddComponent<GameflowStatePropertiesManager>();
+  GameObject& menu = scene.CreateObject("Menu", &machine);
+  menu.AddComponent<IMenu>();
+  menu.AddComponent<TaskQueue>();
+  scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
+  scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
+  scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
+}
+
+// The rarity assets come from the content (RarityController::rarities) once the
+// scene builder is handed the loaded content.
+void AddProgression(Scene& scene, GameObject& root) {
+  scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
+  scene.CreateObject("CardController", &root).AddComponent<CardController>();
+  scene.CreateObject("ChestController", &root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
+  scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
+  scene.CreateObject("UpgradeCostController", &root).AddComponent<UpgradeCostController>();
+}
+
+}  // namespace
+
+GameObject& BuildGameScene(Scene& scene) {
+  GameObject& root = scene.CreateObject("Initialization");
+  root.SetActive(false);
+  root.AddComponent<InitializationController>();
+
+  // Controllers, in start-up order; the start-up controller finds them by class.
+  scene.CreateObject("SavedDataController", &root).AddComponent<SavedDataController>();
+  scene.CreateObject("SettingsController", &root).AddComponent<SettingsController>();
+  scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
+  AddGameFlow(scene, root);
+  AddProgression(scene, root);
+
+  root.SetActive(true);
+  return root;
+}
+
+}  // namespace pg

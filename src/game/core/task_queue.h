@@ -1,0 +1,31 @@
+#pragma once
+// TaskQueue: runs queued routines strictly one after another on this component.
+#include <deque>
+
+#include "engine/object/component.h"
+#include "engine/routine/routine.h"
+
+namespace pg {
+
+class TaskQueue final : public ComponentOf<TaskQueue> {
+ public:
+  TaskQueue() = default;
+  // A copy starts with an empty queue: pending routines belong to one owner.
+  TaskQueue(const TaskQueue& other) : ComponentOf(other) {}
+
+  void EnqueueTask(Routine task);
+  bool isExecuting() const;
+  size_t pendingCount() const { return taskQueue_.size(); }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  static Routine RunTasks(TaskQueue* self);
+
+  std::deque<Routine> taskQueue_;
+  RoutineHandle runner_;
+  bool isExecuting_ = false;
+};
+
+}  // namespace pg

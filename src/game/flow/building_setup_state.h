@@ -1,0 +1,17 @@
+#pragma once
+// IBuildingSetup: the phase in which the player buys and places buildings; entered at a battle start and
+// after every wave but the last.
+#include "engine/object/component.h"
+#include "game/flow/game_flow_state.h"
+
+namespace pg {
+
+class IBuildingSetup final : public ComponentOf<IBuildingSetup>, public IGameFlowState {
+ public:
+  void Init(GameflowStatePropertiesManager* gameflowStatePropertiesManager) override;
+  void Tick() override;
+  void OnEnter() override;
+  void OnExit() override;
+};
+
+}  // namespace pg

@@ -1,0 +1,22 @@
+#pragma once
+// IMenu: the main-menu state, entered after start-up and after every game-over screen; left when a battle
+// starts.
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "game/core/task_queue.h"
+#include "game/flow/game_flow_state.h"
+
+namespace pg {
+
+class IMenu final : public ComponentOf<IMenu>, public IGameFlowState {
+ public:
+  void Init(GameflowStatePropertiesManager* gameflowStatePropertiesManager) override;
+  void Tick() override;
+  void OnEnter() override;
+  void OnExit() override;
+
+  // The task queue on this state's object: menu work that must run one after another.
+  Ref<TaskQueue> taskQueue;
+};
+
+}  // namespace pg

@@ -1,0 +1,213 @@
+#include "game/save/saved_data_controller.h"
+
+#include "engine/core/engine.h"
+#include "engine/persist/persistent_store.h"
+#include "engine/platform/data_folder.h"
+#include "game/save/save_pass_phrase.h"
+
+namespace pg {
+namespace {
+
+constexpr const char* kCurrencyKey = "SaveCurrency";
+constexpr const char* kCardsKey = "SaveCards";
+constexpr const char* kTutorialsKey = "SaveTutorials";
+constexpr const char* kSettingsKey = "SaveSettings";
+
+// Keys are derived once per process for each pass phrase, not once per scene.
+std::shared_ptr<KeyRing> SharedKeyRing(const PassPhrase& phrase) {
+  static std::shared_ptr<KeyRing> ring;
+  if (!ring || !(ring->phrase() == phrase)) ring = std::make_shared<KeyRing>(phrase);
+  return ring;
+}
+
+std::string FileName(const std::filesystem::path& path) { return path.filename().string(); }
+
+}  // namespace
+
+SavedDataController::SavedDataController(const SavedDataController& other)
+    : MonoSingleton<SavedDataController>(other),
+      saveDebounceDelay(other.saveDebounceDelay),
+      dataFolder(other.dataFolder),
+      fileLayer(other.fileLayer) {}
+
+void SavedDataController::OnInitialized() {
+  SetUpStore();
+  pause_.subscription = ScopedSubscription(Engine::Current().onApplicationPause,
+                                           [this](bool paused) { OnApplicationPause(paused); });
+}
+
+void SavedDataController::SetUpStore() {
+  dataRoot_ = dataFolder.empty() ? platform::DataFolder(kGameDataFolderName) : dataFolder;
+  SavePassPhraseSetting setting = ResolveSavePassPhrase(dataRoot_);
+  if (!setting.problem.empty()) TovLog::LogError(setting.problem, this);
+  store_ = std::make_shared<PersistentStore>(dataRoot_, SharedKeyRing(setting.phrase),
+                                             fileLayer ? *fileLayer : DefaultFileLayer());
+}
+
+void SavedDataController::OnDestroy() {
+  pause_.subscription.Reset();
+  MonoSingleton<SavedDataController>::OnDestroy();
+}
+
+PersistentStore& SavedDataController::store() {
+  if (!store_) SetUpStore();  // reached before set-up: open the store rather than fail
+  return *store_;
+}
+
+template <class Record>
+Record SavedDataController::LoadSection(const std::string& file, const char* section,
+                                        Event<>*& forceSaveEvent) {
+  forceSaveEvent = &forceSave;
+  Loaded<Record> loaded = store().Load<Record>(file, section);
+  const LoadReport& r = loaded.report;
+  if (r.error == StoreError::None || (r.error == StoreError::Missing && !r.fromBackup)) return loaded.value;
+
+  std::string message = std::string("The ") + section + " save section ";
+  if (r.error == StoreError::Missing) {
+    message += "file was missing";
+  } else {
+    message += std::string(ToString(r.error)) + " (" + r.detail + ")";
+    if (!r.movedAside.empty()) message += "; the file was moved aside to " + FileName(r.movedAside);
+  }
+  if (r.fromBackup) {
+    message += "; restored the last good copy from its backup";
+    if (r.error == StoreError::Missing)
+      TovLog::LogWarning(message, this);
+    else
+      TovLog::LogError(message, this);
+  } else {
+    message += "; starting from the defaults";
+    TovLog::LogError(message, this);
+  }
+  return loaded.value;
+}
+
+template <class Record>
+void SavedDataController::WriteSection(const std::string& file, const char* section, const Record& record) {
+  SaveReport r = store().Save(file, section, record);
+  if (!r.movedAside.empty())
+    TovLog::LogError(std::string("The ") + section + " save section file was broken; moved it aside to " +
+                         FileName(r.movedAside),
+                     this);
+  if (!r.ok)
+    TovLog::LogError(std::string("Could not write the ") + section + " save section: " + r.detail, this);
+}
+
+SavedDataController::Currency SavedDataController::LoadCurrency(Event<>*& forceSaveEvent) {
+  return LoadSection<Currency>(CURRENCY_SAVE_DATA_FILE_NAME, "Currency", forceSaveEvent);
+}
+SavedDataController::Cards SavedDataController::LoadCards(Event<>*& forceSaveEvent) {
+  return LoadSection<Cards>(CARDS_SAVE_DATA_FILE_NAME, "Cards", forceSaveEvent);
+}
+SavedDataController::Tutorial SavedDataController::LoadTutorial(Event<>*& forceSaveEvent) {
+  return LoadSection<Tutorial>(TUTORIAL_SAVE_DATA_FILE_NAME, "Tutorial", forceSaveEvent);
+}
+SavedDataController::Progress SavedDataController::LoadProgress(Event<>*& forceSaveEvent) {
+  return LoadSection<Progress>(PROGRESS_SAVE_DATA_FILE_NAME, "Progress", forceSaveEvent);
+}
+SavedDataController::Difficulty SavedDataController::LoadDifficulty(Event<>*& forceSaveEvent) {
+  return LoadSection<Difficulty>(DIFFICULTY_SAVE_DATA_FILE_NAME, "Difficulty", forceSaveEvent);
+}
+SavedDataController::Settings SavedDataController::LoadSettings(Event<>*& forceSaveEvent) {
+  return LoadSection<Settings>(SETTINGS_SAVE_DATA_FILE_NAME, "Settings", forceSaveEvent);
+}
+
+void SavedDataController::SaveCurrency(int coin, int gold, int diamond) {
+  auto write = [this, record = Currency{coin, gold, diamond}] {
+    WriteSection(CURRENCY_SAVE_DATA_FILE_NAME, "Currency", record);
+  };
+  if (forceSaveEnabled_) {
+    CancelPending(kCurrencyKey);
+    write();
+  } else {
+    SaveDebounce(kCurrencyKey, write);
+  }
+}
+
+void SavedDataController::SaveCardsFrom(std::function<Cards()> liveCards) {
+  auto write = [this, liveCards = std::move(liveCards)] {
+    WriteSection(CARDS_SAVE_DATA_FILE_NAME, "Cards", liveCards());
+  };
+  if (forceSaveEnabled_) {
+    CancelPending(kCardsKey);
+    write();
+  } else {
+    SaveDebounce(kCardsKey, write);
+  }
+}
+
+void SavedDataController::SaveTutorials(const std::vector<std::string>& completedTutorials,
+                                        bool hasCompletedTutorialLevel) {
+  auto write = [this, list = &completedTutorials, hasCompletedTutorialLevel] {
+    WriteSection(TUTORIAL_SAVE_DATA_FILE_NAME, "Tutorial", Tutorial{*list, hasCompletedTutorialLevel});
+  };
+  if (forceSaveEnabled_) {
+    CancelPending(kTutorialsKey);
+    write();
+  } else {
+    SaveDebounce(kTutorialsKey, write);
+  }
+}
+
+void SavedDataController::SaveSettings(float newSfxSettingValue, bool newHapticSettingValue) {
+  auto write = [this, record = Settings{newSfxSettingValue, newHapticSettingValue}] {
+    WriteSection(SETTINGS_SAVE_DATA_FILE_NAME, "Settings", record);
+  };
+  if (forceSaveEnabled_) {
+    CancelPending(kSettingsKey);
+    write();
+  } else {
+    SaveDebounce(kSettingsKey, write);
+  }
+}
+
+void SavedDataController::SaveProgress(int currentLevelIndex, float currentLevelProgressPercentage,
+                                       int currentWallLevel, int environmentIndex) {
+  WriteSection(
+      PROGRESS_SAVE_DATA_FILE_NAME, "Progress",
+      Progress{currentLevelIndex, currentLevelProgressPercentage, currentWallLevel, environmentIndex});
+}
+
+void SavedDataController::SaveDifficulty(int difficulty, int winStreak, int difficultyPerUpgrade,
+                                         int targetWallLevel) {
+  WriteSection(DIFFICULTY_SAVE_DATA_FILE_NAME, "Difficulty",
+               Difficulty{difficulty, winStreak, difficultyPerUpgrade, targetWallLevel});
+}
+
+bool SavedDataController::HasPendingSave(std::string_view debounceKey) const {
+  return saveDebounceCoroutines_.count(std::string(debounceKey)) > 0;
+}
+
+void SavedDataController::SaveDebounce(const std::string& key, const std::function<void()>& action) {
+  CancelPending(key);
+  RoutineHandle handle =
+      StartRoutine(*this, DebounceRoutine(key, action, forceSaveEnabled_ ? 0.0f : saveDebounceDelay));
+  if (!handle) {
+    action();  // an inactive controller runs no routines: write now rather than never
+    return;
+  }
+  saveDebounceCoroutines_[key] = handle;
+}
+
+void SavedDataController::CancelPending(const std::string& key) {
+  auto it = saveDebounceCoroutines_.find(key);
+  if (it == saveDebounceCoroutines_.end()) return;
+  StopRoutine(it->second);
+  saveDebounceCoroutines_.erase(it);
+}
+
+// By value: the routine outlives the caller's arguments.
+Routine SavedDataController::DebounceRoutine(std::string key, std::function<void()> action, float delay) {
+  co_await WaitSeconds(delay);
+  saveDebounceCoroutines_.erase(key);
+  action();
+}
+
+// Paused also means "about to quit" on the desktop: every owner writes now, and
+// each forced write replaces its section's pending one, whose values are older.
+void SavedDataController::OnApplicationPause(bool paused) {
+  forceSaveEnabled_ = paused;
+  if (paused) forceSave.Raise();
+}
+
+}  // namespace pg

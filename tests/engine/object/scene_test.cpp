@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace pg {
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+// Records every lifecycle call with its object's name.
+struct Recorder : ComponentOf<Recorder> {
+  Ref<GameObject> buddy;  // points inside the template; remapped on copy
+  void Say(const char* what) { if (gTrace) gTrace->push_back(gameObject().name() + ":" + what); }
+  void Awake() override { Say("Awake"); }
+  void OnEnable() override { Say("OnEnable"); }
+  void Start() override { Say("Start"); }
+  void Update() override { Say("Update"); }
+  void OnDisable() override { Say("OnDisable"); }
+  void OnDestroy() override { Say("OnDestroy"); }
+  void RemapReferences(const CloneMap& map) override { map.Remap(buddy); }
+};
+
+class ObjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gTrace = &trace; }
+  void TearDown() override { gTrace = nullptr; }
+  void Frame() { engine.Frame(1.0f / 60); }
+  std::vector<std::string> trace;
+  Engine engine;
+  Scene& scene = engine.CreateScene("test");
+};
+
+TEST_F(ObjectTest, LifecycleOrderWithDeferredDestructionSeenThroughHandles) {
+  GameObject& a = scene.CreateObject("a");
+  Ref<Recorder> rec = &a.AddComponent<Recorder>();
+  Ref<GameObject> handle = &a;
+  Frame();
+  scene.Destroy(a);
+  EXPECT_TRUE(handle);  // alive until the frame ends
+  Frame();
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(rec);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update",
+                                             "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(ObjectTest, InactiveObjectsWakeOnFirstActivationAndChildrenGoWithTheirParent) {
+  GameObject& parent = scene.CreateObject("p");
+  GameObject& child = scene.CreateObject("c", &parent);
+  parent.SetActive(false);
+  child.AddComponent<Recorder>();
+  EXPECT_TRUE(trace.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  trace.clear();
+  Ref<GameObject> childRef = &child;
+  scene.Destroy(parent);
+  Frame();  // Start and Update still run in the frame of the Destroy call
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c:Start", "c:Update", "c:OnDisable", "c:OnDestroy"}));
+}
+
+TEST_F(ObjectTest, InstantiateCopiesATemplateAndRemapsInnerReferences) {
+  GameObject& tmpl = scene.CreateTemplate("t");
+  GameObject& inner = scene.CreateObject("inner", &tmpl);
+  Recorder& r = tmpl.AddComponent<Recorder>();
+  r.buddy = &inner;
+  EXPECT_TRUE(trace.empty());  // templates never wake
+  EXPECT_EQ(scene.FindObjectOfType<Recorder>(true), nullptr);
+
+  GameObject& copy = scene.Instantiate(tmpl);
+  Recorder* copied = copy.GetComponent<Recorder>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->buddy.get(), &copy.transform().GetChild(0)->gameObject());
+  EXPECT_EQ(trace, (std::vector<std::string>{"t:Awake", "t:OnEnable"}));
+  EXPECT_EQ(scene.FindObjectOfType<Recorder>(), copied);
+}
+
+TEST_F(ObjectTest, LookupsFollowHierarchyOrderAndSkipInactiveUnlessAsked) {
+  GameObject& root = scene.CreateObject("root");
+  GameObject& first = scene.CreateObject("first", &root);
+  GameObject& second = scene.CreateObject("second", &root);
+  Recorder& a = first.AddComponent<Recorder>();
+  Recorder& b = second.AddComponent<Recorder>();
+  first.SetActive(false);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &b);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &a);
+  EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{&a, &b}));
+  second.transform().SetSiblingIndex(0);
+  EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{&b, &a}));
+}
+
+TEST_F(ObjectTest, WorldPoseComposesThroughParents) {
+  GameObject& parent = scene.CreateObject("p");
+  GameObject& child = scene.CreateObject("c", &parent);
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetLocalRotation(Quat::FromZ(90));
+  parent.transform().SetLocalScale({2, 2, 1});
+  child.transform().SetLocalPosition({1, 0, 0});
+  Vec3 p = child.transform().position();
+  EXPECT_NEAR(p.x, 10, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  child.SetParent(nullptr);  // keeps the world pose
+  EXPECT_NEAR(child.transform().position().y, 2, 1e-5);
+  EXPECT_NEAR(child.transform().localScale().x, 2, 1e-5);
+}
+
+TEST_F(ObjectTest, TimeScaleSixRunsMoreFixedStepsNotLongerOnes) {
+  struct Stepper : ComponentOf<Stepper> {
+    int steps = 0;
+    float lastDelta = 0;
+    void FixedUpdate() override {
+      ++steps;
+      lastDelta = GameTime().deltaTime();
+    }
+  };
+  Stepper& s = scene.CreateObject("s").AddComponent<Stepper>();
+  for (int i = 0; i < 60; ++i) Frame();
+  int normal = s.steps;
+  engine.time().SetTimeScale(6);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_NEAR(normal, 50, 1);
+  EXPECT_NEAR(s.steps - normal, 300, 1);
+  EXPECT_FLOAT_EQ(s.lastDelta, 0.02f);
+}
+
+}  // namespace
+}  // namespace pg

@@ -1,0 +1,231 @@
+#include "game/core/initialization_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/scene_fixture.h"
+#include "engine/log/log.h"
+#include "game/core/game_scene.h"
+#include "game/core/mono_singleton.h"
+#include "game/core/pool_controller.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/menu_state.h"
+
+namespace pg {
+namespace {
+
+// Stand-ins for controllers that are not built yet; the start-up finds them by
+// class name. Each runs `setUp` as its set-up.
+template <class Self>
+struct FakeController : MonoSingleton<Self> {
+  std::function<void()> setUp;
+  int setUps = 0;
+
+ protected:
+  void OnInitialized() override {
+    ++setUps;
+    if (setUp) setUp();
+  }
+};
+struct SettingsController final : FakeController<SettingsController> {};
+struct CurrencyController final : FakeController<CurrencyController> {};
+struct SoundController final : FakeController<SoundController> {};
+struct CardController final : FakeController<CardController> {};
+
+bool IsStartupLine(const std::string& line) {
+  return line.ends_with(" initialization successful!") || line.ends_with(" is missing in the scene!") ||
+         line.find("Initialization finished") != std::string::npos;
+}
+
+class InitializationControllerTest : public test::SceneFixture {
+ protected:
+  std::vector<std::string> Lines() { return capture.sink().PlainMessages(); }
+  std::vector<std::string> LinesMentioning(std::string_view word) {
+    std::vector<std::string> out;
+    for (auto& line : Lines())
+      if (line.find(word) != std::string::npos) out.push_back(line);
+    return out;
+  }
+  bool Present(std::string_view typeName) const {
+    for (Component* c : scene.FindObjectsOfType<Component>(true))
+      if (c->TypeName() == typeName) return true;
+    return false;
+  }
+  static IState* MenuState() {
+    GameController* game = GameController::Instance();
+    return game && game->gameFlowStateMachine() ? game->gameFlowStateMachine()->GetCurrentState() : nullptr;
+  }
+  static bool InMenu() { return dynamic_cast<IMenu*>(MenuState()) != nullptr; }
+
+  ScopedLogCapture capture;
+};
+
+TEST_F(InitializationControllerTest, StartsEveryControllerInTheFixedOrderThenEntersTheMenu) {
+  BuildGameScene(scene);
+  RunFrames();
+
+  std::vector<std::string> expected;
+  int present = 0;
+  for (std::string_view name : InitializationController::kControllerOrder) {
+    std::string n(name);
+    if (Present(name)) {
+      ++present;
+      expected.push_back("[" + n + "] Info: " + n + " initialization successful!");
+    } else {
+      expected.push_back("[InitializationController] Error: " + n + " is missing in the scene!");
+    }
+  }
+  expected.push_back("[InitializationController] Info: Initialization finished!");
+  EXPECT_GE(present, 2);  // at least the pool and game controllers
+
+  std::vector<std::string> startup;
+  for (auto& line : Lines())
+    if (IsStartupLine(line)) startup.push_back(line);
+  EXPECT_EQ(startup, expected);
+  for (const LogEntry& e : capture.sink().entries)
+    if (e.channel == LogChannel::Error)
+      EXPECT_TRUE(IsStartupLine(log::StripRichText(e.message))) << e.message;
+  EXPECT_TRUE(InMenu());
+  EXPECT_NE(PoolController::Instance(), nullptr);
+}
+
+TEST_F(InitializationControllerTest, ControllerReachedEarlyIsSetUpOnTheSpotAndOnlyWarnsAtItsTurn) {
+  struct Case {
+    const char* where;
+    bool belowStartup;
+    const char* warningTag;  // context of the out-of-turn warning
+  };
+  for (Case c : {Case{"below the start-up object", true, "[CurrencyController]"},
+                 Case{"elsewhere in the scene", false, "[InitializationController]"}}) {
+    SCOPED_TRACE(c.where);
+    Engine local{1};
+    Scene& s = local.CreateScene("startup");
+    capture.sink().entries.clear();
+
+    GameObject& root = s.CreateObject("Initialization");
+    root.SetActive(false);
+    root.AddComponent<InitializationController>();
+    auto& settings = s.CreateObject("Settings", &root).AddComponent<SettingsController>();
+    GameObject& currencyHome =
+        c.belowStartup ? s.CreateObject("Currency", &root) : s.CreateObject("Currency");
+    auto& currency = currencyHome.AddComponent<CurrencyController>();
+    CurrencyController* seen = nullptr;
+    settings.setUp = [&] { seen = CurrencyController::Instance(); };
+    root.SetActive(true);
+    local.Frame(kFrame);
+
+    EXPECT_EQ(seen, &currency);
+    EXPECT_EQ(currency.setUps, 1);
+    const std::string early =
+        "CurrencyController has been initialized from another Script! Check Initialization order!";
+    EXPECT_EQ(LinesMentioning("Controller initialization successful!"),
+              (std::vector<std::string>{
+                  "[CurrencyController] Info: CurrencyController initialization successful!",
+                  "[SettingsController] Info: SettingsController initialization successful!"}));
+    EXPECT_EQ(LinesMentioning("CurrencyController"),
+              (std::vector<std::string>{
+                  std::string(c.warningTag) + " Warning: " + early,
+                  "[CurrencyController] Info: CurrencyController initialization successful!",
+                  "[CurrencyController] Warning: CurrencyController is already Initilized!"}));
+  }
+}
+
+TEST_F(InitializationControllerTest, ThrowingSetUpIsReportedAndTheMenuIsStillEntered) {
+  GameObject& root = BuildGameScene(scene);
+  auto& sound = scene.CreateObject("Sound", &root).AddComponent<SoundController>();
+  sound.setUp = [] { throw std::runtime_error("speaker on fire"); };
+  RunFrames();
+
+  auto lines = Lines();
+  auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+  EXPECT_TRUE(has("[InitializationController] Error: speaker on fire"));
+  EXPECT_TRUE(has("[InitializationController] Warning: Initialization finished with some errors!"));
+  EXPECT_FALSE(has("[InitializationController] Info: Initialization finished!"));
+  EXPECT_FALSE(has("[SoundController] Info: SoundController initialization successful!"));
+  EXPECT_TRUE(
+      has("[GameController] Info: GameController initialization successful!"));  // later ones still run
+  EXPECT_TRUE(InMenu());
+
+  // It stays marked as initialised: reaching it later sets nothing up again.
+  capture.sink().entries.clear();
+  EXPECT_EQ(SoundController::Instance(), &sound);
+  EXPECT_EQ(sound.setUps, 1);
+  EXPECT_TRUE(capture.sink().entries.empty());
+}
+
+TEST_F(InitializationControllerTest, InstanceBeforeTheStartupControllerExistsIsNoneAndSetsNothingUp) {
+  auto& card = scene.CreateObject("Card").AddComponent<CardController>();
+  EXPECT_EQ(CardController::Instance(), nullptr);
+  EXPECT_EQ(card.setUps, 0);
+  EXPECT_FALSE(CardController::IsInitialized());
+  EXPECT_TRUE(capture.sink().entries.empty());
+}
+
+TEST_F(InitializationControllerTest, DestroyedControllerReadsAsAbsentAndAReplacementIsFound) {
+  GameObject& root = BuildGameScene(scene);
+  RunFrames();
+  PoolController* first = PoolController::Instance();
+  ASSERT_NE(first, nullptr);
+  scene.Destroy(first->gameObject());
+  RunFrames();
+
+  capture.sink().entries.clear();
+  EXPECT_EQ(PoolController::Instance(), nullptr);
+  EXPECT_TRUE(capture.sink().Contains("PoolController is missing in the scene!"));
+
+  auto& replacement = scene.CreateObject("Pools", &root).AddComponent<PoolController>();
+  EXPECT_EQ(PoolController::Instance(), &replacement);
+  EXPECT_TRUE(
+      capture.sink().Contains("[PoolController] Warning: PoolController has been initialized from another "
+                              "Script! Check Initialization order!"));
+}
+
+TEST_F(InitializationControllerTest, MissingGameFlowIsReportedInsteadOfEnteringTheMenu) {
+  struct Case {
+    const char* what;
+    bool withGameController;
+    const char* finish;
+  };
+  const std::string menuError =
+      "[InitializationController] Error: GameController or its GameFlowStateMachine is missing; cannot "
+      "enter the menu!";
+  for (Case c : {Case{"no game controller", false, "Info: Initialization finished!"},
+                 Case{"game controller without its machine", true,
+                      "Warning: Initialization finished with some errors!"}}) {
+    SCOPED_TRACE(c.what);
+    Engine local{1};
+    Scene& s = local.CreateScene("startup");
+    capture.sink().entries.clear();
+    GameObject& root = s.CreateObject("Initialization");
+    root.AddComponent<InitializationController>();
+    if (c.withGameController) s.CreateObject("Game", &root).AddComponent<GameController>();
+    local.Frame(kFrame);
+
+    auto lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), menuError);
+    EXPECT_EQ(lines[lines.size() - 2], "[InitializationController] " + std::string(c.finish));
+    if (c.withGameController)
+      EXPECT_TRUE(capture.sink().Contains("[GameController] Error: GameFlowStateMachine not found!"));
+  }
+}
+
+TEST_F(InitializationControllerTest, SecondStartupControllerRemovesItselfAndStartUpRunsOnce) {
+  BuildGameScene(scene);
+  auto& second = scene.CreateObject("Another").AddComponent<InitializationController>();
+  Ref<InitializationController> secondRef = &second;
+  RunFrames();
+
+  EXPECT_TRUE(capture.sink().Contains(
+      "[InitializationController] Warning: Only one InitializationController is allowed!"));
+  EXPECT_FALSE(secondRef);
+  EXPECT_EQ(LinesMentioning("Initialization finished").size(), 1u);
+  EXPECT_EQ(LinesMentioning("PoolController initialization successful!").size(), 1u);
+}
+
+}  // namespace
+}  // namespace pg
