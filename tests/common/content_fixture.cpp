@@ -1,8 +1,5 @@
 #include "common/content_fixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 #include <stdexcept>
 
@@ -16,25 +13,15 @@ const ContentDatabase& GameContent() {
 }
 
 ScratchAssets::ScratchAssets() {
-  static std::atomic<int> counter{0};
-  root_ = std::filesystem::temp_directory_path() /
-          ("pg_content_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::remove_all(root_);
-  std::filesystem::create_directories(root_);
   for (const char* part : {"data", "prefabs"})
-    std::filesystem::copy(std::filesystem::path(PG_ASSETS_DIR) / part, root_ / part,
+    std::filesystem::copy(std::filesystem::path(PG_ASSETS_DIR) / part, root() / part,
                           std::filesystem::copy_options::recursive);
-}
-
-ScratchAssets::~ScratchAssets() {
-  std::error_code ec;
-  std::filesystem::remove_all(root_, ec);
 }
 
 void ScratchAssets::Edit(const std::string& file, const std::function<void(nlohmann::json&)>& edit) const {
   nlohmann::json doc;
   {
-    std::ifstream in(root_ / file);
+    std::ifstream in(root() / file);
     if (!in) throw std::runtime_error("no such asset: " + file);
     in >> doc;
   }
@@ -43,9 +30,9 @@ void ScratchAssets::Edit(const std::string& file, const std::function<void(nlohm
 }
 
 void ScratchAssets::Write(const std::string& file, const std::string& text) const {
-  std::ofstream(root_ / file, std::ios::trunc) << text;
+  std::ofstream(root() / file, std::ios::trunc) << text;
 }
 
-void ScratchAssets::Remove(const std::string& path) const { std::filesystem::remove_all(root_ / path); }
+void ScratchAssets::Remove(const std::string& path) const { std::filesystem::remove_all(root() / path); }
 
 }  // namespace pg::testing

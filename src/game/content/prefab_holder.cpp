@@ -11,6 +11,7 @@
 #include "game/content/content_database.h"
 #include "game/content/content_paths.h"
 #include "game/content/game_components.h"
+#include "game/progression/card_controller.h"
 
 namespace pg {
 
@@ -115,7 +116,11 @@ const WeaponTemplate* PrefabHolder::GetWeaponById(std::string_view id) const {
 }
 
 const WeaponTemplate* PrefabHolder::GetRandomWeapon() const {
-  return GetRandomWeaponAmong(equippedCardIds ? equippedCardIds() : std::vector<std::string>{});
+  const CardController* cards = CardController::Instance();
+  if (!cards) return nullptr;
+  std::vector<std::string> equipped;
+  for (const CardData* card : cards->GetEquippedCards()) equipped.push_back(card->id);
+  return GetRandomWeaponAmong(equipped);
 }
 
 const WeaponTemplate* PrefabHolder::GetRandomWeaponAmong(const std::vector<std::string>& equippedIds) const {
