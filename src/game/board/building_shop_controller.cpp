@@ -31,6 +31,9 @@ BuildingShopController::BuildingShopController(const BuildingShopController& oth
       reRollCostIncreasePerBuy(other.reRollCostIncreasePerBuy),
       dontIncreaseRerollCost(other.dontIncreaseRerollCost) {}
 
+BuildingShopController::BuildingShopData::BuildingShopData(int slotIndex_, Building* building_)
+    : slotIndex(slotIndex_), building(building_) {}
+
 void BuildingShopController::RemapReferences(const CloneMap& map) {
   map.Remap(buildingSpawnParent);
   map.Remap(trashSlot);

@@ -25,7 +25,7 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   struct BuildingShopData {
     int slotIndex = 0;
     Ref<Building> building;
-    BuildingShopData(int slotIndex_, Building* building_) : slotIndex(slotIndex_), building(building_) {}
+    BuildingShopData(int slotIndex_, Building* building_);
   };
 
   static constexpr int kUniqueDrawTries = 25;

@@ -1,9 +1,11 @@
 #include "game/core/game_scene.h"
 
+#include "game/board/board_scene.h"
 #include "game/core/initialization_controller.h"
 #include "game/core/pool_controller.h"
 #include "game/core/task_queue.h"
 #include "game/effects/camera_controller.h"
+#include "game/enemies/enemy_wave_controller.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
@@ -17,6 +19,9 @@
 #include "game/progression/upgrade_cost_controller.h"
 #include "game/save/saved_data_controller.h"
 #include "game/save/settings_controller.h"
+#include "game/screens/building_setup_panel.h"
+#include "game/tutorials/tutorial_controller.h"
+#include "game/weapons/shooter_controller.h"
 
 namespace pg {
 namespace {
@@ -69,6 +74,11 @@ GameObject& BuildGameScene(Scene& scene) {
   AddGameFlow(scene, root);
   AddProgression(scene, root);
   AddCamera(scene, root);
+  scene.CreateObject("TutorialController", &root).AddComponent<TutorialController>();
+  AddBoardControllers(scene, root);
+  scene.CreateObject("EnemyWaveController", &root).AddComponent<EnemyWaveController>();
+  scene.CreateObject("ShooterController", &root).AddComponent<ShooterController>();
+  scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
 
   root.SetActive(true);
   return root;

@@ -4,6 +4,8 @@
 
 namespace pg {
 
+void ShooterController::AddShooter(Weapon* shooter) { weapons.emplace_back(shooter); }
+
 void ShooterController::SortShooters() {
   for (const Ref<Weapon>& w : weapons)
     if (Weapon* weapon = w.get())

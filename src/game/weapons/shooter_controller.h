@@ -15,7 +15,7 @@ class ShooterController final : public MonoSingleton<ShooterController> {
  public:
   std::vector<Ref<Weapon>> weapons;
 
-  void AddShooter(Weapon* shooter) { weapons.emplace_back(shooter); }
+  void AddShooter(Weapon* shooter);
   // Keeps the registration order (the damage order comes with the damage formula)
   // and starts every weapon with an empty charge.
   void SortShooters();

@@ -79,7 +79,8 @@ TEST_F(BoardEndToEndTest, BuyConnectStackSellAndReroll) {
 
   // The stack sold in the trash pays 40 % of two pebble poppers.
   Ref<Weapon> sold(weapon);
-  Vec2 a = Screen(weapon->transform().position().xy()), b = FingerFor(Cell(board->boardCells.rbegin()->first).position);
+  Vec2 a = Screen(weapon->transform().position().xy()),
+       b = FingerFor(Cell(board->boardCells.rbegin()->first).position);
   script.Press(a);
   for (int i = 1; i <= 12; ++i) script.NextFrame().Move(a + (b - a) * (i / 12.0f));
   script.Wait(6);

@@ -21,7 +21,9 @@
 #include "game/board/dragging_controller.h"
 #include "game/board/pipe.h"
 #include "game/content/content_loader.h"
+#include "game/content/content_scene.h"
 #include "game/content/prefab_holder.h"
+#include "game/content/so_holder.h"
 #include "game/core/task_queue.h"
 #include "game/effects/sound_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
@@ -31,6 +33,7 @@
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
+#include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/tutorials/tutorial_controller.h"
@@ -58,9 +61,11 @@ class BoardFixture : public SceneFixture {
     tutorials = &Add<TutorialController>(root);
     tutorials->skipTutorials = true;
     bank = &Add<CurrencyController>(root);
-    prefabs = &Add<PrefabHolder>(root);
-    prefabs->content = &Content();
-    prefabs->equippedCardIds = [this] { return equipped; };
+    AddContentControllers(scene, root, Content());
+    order_.push_back(root.GetComponentInChildren<SOHolder>(true));
+    prefabs = root.GetComponentInChildren<PrefabHolder>(true);
+    order_.push_back(prefabs);
+    cards = &Add<CardController>(root);
     sounds = &Add<SoundController>(root);
     board = &Add<BoardController>(root);
     game = &Add<GameController>(root);
@@ -98,6 +103,7 @@ class BoardFixture : public SceneFixture {
 
     root.SetActive(true);
     for (IInitializable* c : order_) c->Init();
+    Equip({"Pebble Popper", "Boomber", "Sizzle Beam"});
     game->allowPlayerInput = true;
     game->currentLevelIndex = 1;
   }
@@ -132,6 +138,16 @@ class BoardFixture : public SceneFixture {
     for (Transform* child : std::vector<Transform*>(shop->buildingSpawnParent->transform().children()))
       scene.DestroyImmediate(child->gameObject());
     shop->ForceClearSpotOnly();
+  }
+
+  // Puts exactly these cards in the deck (four at most), unlocking them.
+  void Equip(const std::vector<std::string>& ids) {
+    for (const CardData& card : std::vector<CardData>(cards->GetWeaponCardsData()))
+      cards->UnequipWeapon(card.id);
+    for (size_t i = 0; i < ids.size(); ++i) {
+      cards->UpdateWeaponCardData(ids[i], 1, 0, 0);
+      cards->EquipWeapon(ids[i], static_cast<int>(i));
+    }
   }
 
   // The cell view template: tile, rock, hover marker with extension, weapon-cell
@@ -222,9 +238,9 @@ class BoardFixture : public SceneFixture {
   RecordingHaptics haptics;
   ScriptedPointer script;
   OrthoScreenMapping mapping{{0, 0}, 5, {1080, 1920}};
-  std::vector<std::string> equipped{"Pebble Popper", "Boomber", "Sizzle Beam"};
   TutorialController* tutorials = nullptr;
   CurrencyController* bank = nullptr;
+  CardController* cards = nullptr;
   PrefabHolder* prefabs = nullptr;
   SoundController* sounds = nullptr;
   BoardController* board = nullptr;

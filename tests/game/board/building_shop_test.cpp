@@ -40,8 +40,7 @@ class BuildingShopTest : public test::BoardFixture {
 };
 
 TEST_F(BuildingShopTest, WeightedPicksOverManyRolls) {
-  equipped = {"Pebble Popper",    "Boomber",      "Sizzle Beam",  "Dagger Dancer",
-              "Boomerang Bopper", "Shove Rocket", "Storm Spitter"};
+  Equip({"Pebble Popper", "Boomber", "Sizzle Beam", "Dagger Dancer"});
   GameRandom().Seed(20240611);
   constexpr int kRolls = 100000;
   int firstIsWeapon = 0, noWeapon = 0, allWeapons = 0;
@@ -60,7 +59,7 @@ TEST_F(BuildingShopTest, WeightedPicksOverManyRolls) {
 
 TEST_F(BuildingShopTest, ARollThatRunsOutOfTemplatesStillFillsEverySlot) {
   // Two equipped weapons: a roll that draws three weapons runs out (p = 0.048).
-  equipped = {"Pebble Popper", "Boomber"};
+  Equip({"Pebble Popper", "Boomber"});
   tutorials->skipTutorials = false;
   CompleteTutorials({TutorialController::kLearnBasics, TutorialController::kFirstMerge});
   BuildTutorialBoard();
@@ -183,7 +182,7 @@ TEST_F(BuildingShopTest, ADebugStartWaveOrTheFlatSettingKeepsThePrice) {
 }
 
 TEST_F(BuildingShopTest, TheThirdRerollOffersThePipeTheChainNeedsAndTheNextBoardStartsFresh) {
-  equipped = {"Pebble Popper"};
+  Equip({"Pebble Popper"});
   // First board: the chain turns up, so its free end is Top.
   BuildTutorialBoard();
   Place("Pipe_Round_Left-Top_Normal", 6);
