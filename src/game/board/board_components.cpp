@@ -3,6 +3,7 @@
 #include "game/board/board_cell.h"
 #include "game/board/building.h"
 #include "game/board/liquid_emitter.h"
+#include "game/board/liquid_shader.h"
 #include "game/board/pipe.h"
 #include "game/board/piston_logic.h"
 #include "game/content/prefab_info.h"
@@ -25,19 +26,24 @@ Ref<T> OptionalComponentOf(const JsonReader& fields, std::string_view key, const
   return component;
 }
 
-void ReadBuilding(Building& b, const JsonReader& fields, const PrefabContext& prefab) {
+}  // namespace
+
+void ReadBuildingFields(Building& b, const JsonReader& fields, const PrefabContext& prefab) {
   b.ID = fields["ID"].AsString();
   b.placeParticlesObject = OptionalObject(fields, "placeParticles", prefab);
   b.dragDamping = fields.Float("dragDamping", b.dragDamping);
   b.maxTiltAngle = fields.Float("maxTiltAngle", b.maxTiltAngle);
   b.tiltSensitivity = fields.Float("tiltSensitivity", b.tiltSensitivity);
+  b.sortingOrder = fields.Int("sortingOrder", b.sortingOrder);
 }
+
+namespace {
 
 void ReadPipe(Pipe& p, const JsonReader& fields, const PrefabContext& prefab) {
   fields.AllowOnly({"component", "ID", "pipeType", "pipeEdgeLocations", "buildingData", "liquidObject",
                     "liquidParticleObject", "placeParticles", "propellerObject", "propellerSpeed",
-                    "propellerAccelerationTime", "dragDamping", "maxTiltAngle", "tiltSensitivity"});
-  ReadBuilding(p, fields, prefab);
+                    "propellerAccelerationTime", "dragDamping", "maxTiltAngle", "tiltSensitivity", "sortingOrder"});
+  ReadBuildingFields(p, fields, prefab);
   p.pipeType = fields["pipeType"].AsEnum<PipeType>();
   const JsonReader edges = fields["pipeEdgeLocations"];
   for (size_t i = 0; i < edges.size(); ++i) p.pipeEdgeLocations.push_back(edges[i].AsEnum<Enums::Location>());
@@ -97,6 +103,7 @@ void ReadCell(BoardCell& view, const JsonReader& fields, const PrefabContext& pr
 }  // namespace
 
 void RegisterBoardComponents(ComponentRegistry& registry) {
+  RegisterLiquidShader();
   registry.Register<Pipe>("Pipe", ReadPipe);
   registry.Register<PistonLogic>("PistonLogic", ReadPistons);
   registry.Register<LiquidEmitter>("LiquidEmitter", ReadEmitter);

@@ -8,6 +8,11 @@ namespace pg {
 
 void RegisterBoardComponents(ComponentRegistry& registry);
 
+// The fields every building template has (ID, place particles, drag feel, draw
+// order); pipe and weapon readers call it.
+class Building;
+void ReadBuildingFields(Building& building, const JsonReader& fields, const PrefabContext& prefab);
+
 // Binds the data asset the registry resolved for a building template (its price)
 // to the template's Building component.
 struct BuildingPrefab;

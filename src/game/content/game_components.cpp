@@ -1,11 +1,13 @@
 #include "game/content/game_components.h"
 
+#include "engine/content/engine_components.h"
 #include "game/board/board_components.h"
 #include "game/weapons/weapon_components.h"
 
 namespace pg {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+  RegisterEngineComponents(registry);
   RegisterBoardComponents(registry);
   RegisterWeaponComponents(registry);
 }

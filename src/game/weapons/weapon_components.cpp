@@ -1,5 +1,6 @@
 #include "game/weapons/weapon_components.h"
 
+#include "game/board/board_components.h"
 #include "game/weapons/shooter.h"
 #include "game/weapons/weapon.h"
 
@@ -7,8 +8,7 @@ namespace pg {
 namespace {
 
 void ReadWeapon(Weapon& w, const JsonReader& fields, const PrefabContext& prefab) {
-  w.ID = fields["ID"].AsString();
-  if (auto particles = fields.Find("placeParticles")) w.placeParticlesObject = &prefab.Resolve(*particles);
+  ReadBuildingFields(w, fields, prefab);
   w.yStackIncrease = fields.Float("yStackIncrease", w.yStackIncrease);
 }
 
