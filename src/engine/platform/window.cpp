@@ -146,12 +146,12 @@ void Window::HandleEvent(const void* sdlEvent) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
       impl_->pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
-      onPointer.Raise({impl_->pointerDown ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+      onPointer.Raise({impl_->pointerDown ? WindowPointerEvent::Kind::Down : WindowPointerEvent::Kind::Up,
                        toViewport(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      onPointer.Raise({PointerEvent::Kind::Move,
+      onPointer.Raise({WindowPointerEvent::Kind::Move,
                        toViewport(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
       break;
     case SDL_FINGERDOWN:
@@ -159,9 +159,9 @@ void Window::HandleEvent(const void* sdlEvent) {
     case SDL_FINGERMOTION: {
       int ww = 1, wh = 1;
       SDL_GetWindowSize(impl_->window, &ww, &wh);
-      auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
-                  : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
-                                           : PointerEvent::Kind::Move;
+      auto kind = e.type == SDL_FINGERDOWN ? WindowPointerEvent::Kind::Down
+                  : e.type == SDL_FINGERUP ? WindowPointerEvent::Kind::Up
+                                           : WindowPointerEvent::Kind::Move;
       onPointer.Raise({kind,
                        toViewport(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)),
                        static_cast<int>(e.tfinger.fingerId % 1000) + 1});

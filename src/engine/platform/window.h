@@ -25,7 +25,7 @@ struct WindowOptions {
 };
 
 // A press, drag or release of the mouse or a finger, in game-viewport pixels.
-struct PointerEvent {
+struct WindowPointerEvent {
   enum class Kind { Down, Move, Up };
   Kind kind = Kind::Down;
   Vec2 position;      // Screen coordinates: origin top-left, y down
@@ -49,7 +49,7 @@ class Window final : public EngineModule {
   bool paused() const;
 
   // Pointer input, raised while events are pumped.
-  Event<const PointerEvent&> onPointer;
+  Event<const WindowPointerEvent&> onPointer;
 
  private:
   struct Impl;
