@@ -65,9 +65,10 @@ void ReadText(TextRenderer& t, const JsonReader& fields, const PrefabContext&) {
 }
 
 void ReadParticles(ParticleSystem& p, const JsonReader& fields, const PrefabContext&) {
-  fields.AllowOnly({"component", "duration", "looping", "playOnAwake", "startLifetime", "startSpeed", "startSize",
-                    "startColor", "endColor", "gravityModifier", "maxParticles", "rateOverTime", "shape", "radius",
-                    "coneAngle", "endSizeMultiplier", "drag", "sprite", "sortingLayer", "sortingOrder"});
+  fields.AllowOnly({"component",         "duration",     "looping",    "playOnAwake",  "startLifetime",
+                    "startSpeed",        "startSize",    "startColor", "endColor",     "gravityModifier",
+                    "maxParticles",      "rateOverTime", "shape",      "radius",       "coneAngle",
+                    "endSizeMultiplier", "drag",         "sprite",     "sortingLayer", "sortingOrder"});
   p.duration = fields.Float("duration", p.duration);
   p.looping = fields.Bool("looping", p.looping);
   p.playOnAwake = fields.Bool("playOnAwake", p.playOnAwake);
@@ -81,10 +82,14 @@ void ReadParticles(ParticleSystem& p, const JsonReader& fields, const PrefabCont
   p.rateOverTime = fields.Float("rateOverTime", p.rateOverTime);
   if (auto shape = fields.Find("shape")) {
     const std::string name = shape->AsString();
-    if (name == "Point") p.shape = ParticleSystem::Shape::Point;
-    else if (name == "Circle") p.shape = ParticleSystem::Shape::Circle;
-    else if (name == "Cone") p.shape = ParticleSystem::Shape::Cone;
-    else shape->Fail("unknown shape '" + name + "'; expected one of Point, Circle, Cone");
+    if (name == "Point")
+      p.shape = ParticleSystem::Shape::Point;
+    else if (name == "Circle")
+      p.shape = ParticleSystem::Shape::Circle;
+    else if (name == "Cone")
+      p.shape = ParticleSystem::Shape::Cone;
+    else
+      shape->Fail("unknown shape '" + name + "'; expected one of Point, Circle, Cone");
   }
   p.radius = fields.Float("radius", p.radius);
   p.coneAngle = fields.Float("coneAngle", p.coneAngle);

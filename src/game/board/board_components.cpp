@@ -42,7 +42,8 @@ namespace {
 void ReadPipe(Pipe& p, const JsonReader& fields, const PrefabContext& prefab) {
   fields.AllowOnly({"component", "ID", "pipeType", "pipeEdgeLocations", "buildingData", "liquidObject",
                     "liquidParticleObject", "placeParticles", "propellerObject", "propellerSpeed",
-                    "propellerAccelerationTime", "dragDamping", "maxTiltAngle", "tiltSensitivity", "sortingOrder"});
+                    "propellerAccelerationTime", "dragDamping", "maxTiltAngle", "tiltSensitivity",
+                    "sortingOrder"});
   ReadBuildingFields(p, fields, prefab);
   p.pipeType = fields["pipeType"].AsEnum<PipeType>();
   const JsonReader edges = fields["pipeEdgeLocations"];

@@ -17,10 +17,11 @@ constexpr int kRockOrder = 1;
 constexpr int kMarkerOrder = 2;
 constexpr int kIconOrder = 3;
 
-// Offer slots and trash below the board, in world units from the board centre.
+// Offer slots and trash in a row below the board, in world units.
 constexpr float kShopRowY = -3.6f;
-constexpr float kSlotSpacing = 2.2f;
-constexpr Vec3 kTrashPosition{3.4f, -3.6f, 0};
+constexpr float kFirstSlotX = -2.55f;
+constexpr float kSlotSpacing = 1.75f;
+constexpr Vec3 kTrashPosition{2.75f, -3.6f, 0};
 
 Ref<GameObject> SpriteChild(Scene& scene, GameObject& parent, const char* name, const char* sprite, int order,
                             bool active) {
@@ -76,7 +77,7 @@ void AddBoardControllers(Scene& scene, GameObject& root) {
   BuildingShopController& shop = shopObject.AddComponent<BuildingShopController>();
   shop.buildingSpawnParent = &scene.CreateObject("Buildings", &shopObject);
   for (int i = 0; i < 3; ++i) {
-    Vec3 at{kSlotSpacing * static_cast<float>(i - 1), kShopRowY, 0};
+    Vec3 at{kFirstSlotX + kSlotSpacing * static_cast<float>(i), kShopRowY, 0};
     shop.pipeShopSlots.emplace_back(
         &Plate(scene, shopObject, "Shop Slot " + std::to_string(i), at, "shop_slot"));
   }

@@ -3,8 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/screen.h"
-#include "engine/render/camera.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
 #include "game/weapons/weapon.h"
@@ -19,12 +17,7 @@ DraggingController::PointerFrame DraggingController::ReadPointer() const {
 }
 
 Vec2 DraggingController::ScreenToWorld(Vec2 screen) {
-  const Pointer& pointer = Engine::Current().pointer();
-  if (pointer.hasScreenToWorld()) return pointer.ScreenToWorld(screen);
-  // The main camera counts screen rows from the top.
-  if (Camera* camera = Camera::main())
-    return camera->ScreenToWorldPoint({screen.x, static_cast<float>(Screen::height()) - screen.y});
-  return screen;
+  return Engine::Current().pointer().ScreenToWorld(screen);
 }
 
 Building* DraggingController::PickBuilding(Vec2 world) {
