@@ -65,7 +65,7 @@ void BoardCell::SetData(int id_, bool /*isAvailable*/) {
     dragStopToken_ = drag->OnWeaponDragStop.Subscribe([self] {
       if (self) self->OnWeaponEndDrag();
     });
-    subscribed_ = true;
+    subscribedDrag_ = drag;
   }
   ResetCellSelection();
 }
@@ -161,12 +161,12 @@ void BoardCell::Update() {
 }
 
 void BoardCell::Unsubscribe() {
-  if (!subscribed_) return;
-  if (DraggingController* drag = DraggingController::Instance()) {
+  // The drag controller may be gone already when the whole scene unloads.
+  if (auto* drag = dynamic_cast<DraggingController*>(subscribedDrag_.get())) {
     drag->OnWeaponDragStart.Unsubscribe(dragStartToken_);
     drag->OnWeaponDragStop.Unsubscribe(dragStopToken_);
   }
-  subscribed_ = false;
+  subscribedDrag_.reset();
 }
 
 void BoardCell::OnDisable() { Unsubscribe(); }

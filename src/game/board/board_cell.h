@@ -63,7 +63,7 @@ class BoardCell final : public ComponentOf<BoardCell> {
 
   EventToken dragStartToken_;
   EventToken dragStopToken_;
-  bool subscribed_ = false;
+  Ref<Component> subscribedDrag_;
 };
 
 }  // namespace pg

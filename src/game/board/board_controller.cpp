@@ -70,7 +70,10 @@ void BoardController::InstantiateBoard(const BoardDataSO* boardData) {
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
       const int id = r * width + c;
-      const BoardCellType type = boardData->cells[static_cast<size_t>(id)];
+      // A layout short of cells (the loader refuses those) reads as rock past its end.
+      const BoardCellType type = static_cast<size_t>(id) < boardData->cells.size()
+                                     ? boardData->cells[static_cast<size_t>(id)]
+                                     : BoardCellType::None;
       const Vec2 pos = GridPosition(c, r, width, height);
       BoardCell* view = nullptr;
       if (GameObject* prefab = cellPrefab.get()) {

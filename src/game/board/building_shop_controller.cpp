@@ -48,7 +48,7 @@ void BuildingShopController::OnInitialized() {
     coinsToken_ = bank->onActualChanged.Subscribe([self](CurrencyType type) {
       if (self) self->OnCoinsChanged(type);
     });
-    subscribed_ = true;
+    subscribedBank_ = bank;
   }
   if (BuildingSetupPanel* panel = buildingSetupPanel.get()) panel->SetReRollButton(PriceInForce());
   OnCoinsChanged(CurrencyType::Coin);
@@ -56,10 +56,9 @@ void BuildingShopController::OnInitialized() {
 
 void BuildingShopController::OnDestroy() {
   MonoSingleton::OnDestroy();
-  if (!subscribed_) return;
-  if (CurrencyController* bank = CurrencyController::Instance())
+  if (auto* bank = dynamic_cast<CurrencyController*>(subscribedBank_.get()))
     bank->onActualChanged.Unsubscribe(coinsToken_);
-  subscribed_ = false;
+  subscribedBank_.reset();
 }
 
 int BuildingShopController::Refund(const Building& building) {

@@ -99,7 +99,7 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   void Shuffle(std::vector<const Building*>& picks);
 
   EventToken coinsToken_;
-  bool subscribed_ = false;
+  Ref<Component> subscribedBank_;
 };
 
 }  // namespace pg

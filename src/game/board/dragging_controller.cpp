@@ -13,7 +13,14 @@ void DraggingController::Update() { HandlePointer(ReadPointer()); }
 
 DraggingController::PointerFrame DraggingController::ReadPointer() const {
   const Pointer& pointer = Engine::Current().pointer();
-  return {pointer.IsPressedThisFrame(), pointer.IsHeld(), pointer.IsReleasedThisFrame(), pointer.position()};
+  PointerFrame frame{pointer.IsPressedThisFrame(), pointer.IsHeld(), pointer.IsReleasedThisFrame(), false,
+                     pointer.position()};
+  if (frame.pressed && frame.released)
+    for (const PointerEvent& e : pointer.frameEvents()) {
+      if (e.kind == PointerEvent::Kind::Press) break;
+      if (e.kind == PointerEvent::Kind::Release) frame.releasedFirst = true;
+    }
+  return frame;
 }
 
 Vec2 DraggingController::ScreenToWorld(Vec2 screen) {
@@ -31,6 +38,12 @@ Building* DraggingController::PickBuilding(Vec2 world) {
 
 void DraggingController::HandlePointer(const PointerFrame& pointer) {
   if (disableDrag) return;
+  if (pointer.releasedFirst) {
+    // Up, then down again: the held building drops before the next lift.
+    if (currentDraggable) Release();
+    Press(pointer.screenPosition);
+    return;
+  }
   if (pointer.pressed)
     Press(pointer.screenPosition);
   else if (pointer.held && currentDraggable)

@@ -24,6 +24,7 @@ class DraggingController final : public MonoSingleton<DraggingController> {
     bool pressed = false;   // went down this frame
     bool held = false;      // is down
     bool released = false;  // went up this frame
+    bool releasedFirst = false;  // both edges this frame, the release before the press
     Vec2 screenPosition;
   };
 

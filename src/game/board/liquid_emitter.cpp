@@ -34,7 +34,8 @@ LiquidEmitter::LiquidEmitter(const LiquidEmitter& other)
 void LiquidEmitter::Init() {
   pipe = GetComponent<Pipe>();
   if (BoardController* board = BoardController::Instance()) {
-    if (subscribedBoard_) board->OnBuildingInteraction.Unsubscribe(interactionToken_);
+    if (auto* old = dynamic_cast<BoardController*>(subscribedBoard_.get()))
+      old->OnBuildingInteraction.Unsubscribe(interactionToken_);
     Ref<LiquidEmitter> self(this);
     interactionToken_ = board->OnBuildingInteraction.Subscribe([self] {
       if (self) self->OnBuildingInteraction();
@@ -52,8 +53,8 @@ void LiquidEmitter::Init() {
 }
 
 void LiquidEmitter::OnDisable() {
-  if (!subscribedBoard_) return;
-  if (BoardController* board = BoardController::Instance())
+  // The board may be gone already when the whole scene unloads.
+  if (auto* board = dynamic_cast<BoardController*>(subscribedBoard_.get()))
     board->OnBuildingInteraction.Unsubscribe(interactionToken_);
   subscribedBoard_.reset();
 }

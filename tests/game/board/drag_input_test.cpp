@@ -30,6 +30,19 @@ TEST_F(DragInputTest, ATapWhosePressAndReleaseShareAFrameLandsTheBuildingBackInI
   EXPECT_FALSE(pipe.isNonInteractable);
 }
 
+TEST_F(DragInputTest, AReleaseAndANewPressInOneFrameDropTheHeldBuildingFirst) {
+  Building& held = Place("Pipe_Straight_Bottom-Top_Normal", 1);
+  Building& next = Place("Pipe_Straight_Left-Right_Normal", 2);
+  Vec2 a = Screen(At(1)), b = FingerFor(At(4));
+  script.Press(a);
+  for (int i = 1; i <= 12; ++i) script.NextFrame().Move(a + (b - a) * (i / 12.0f));
+  script.Wait(6).NextFrame().Release(b).Press(Screen(At(2)));
+  RunScript();
+  EXPECT_EQ(drag->currentDraggable.get(), &next);
+  RunSeconds(0.3f);
+  EXPECT_EQ(Cell(4).Building(), &held);
+}
+
 TEST_F(DragInputTest, ACellTakesOnlyTheFirstOfTwoDropsDuringItsLanding) {
   Building& first = Place("Pipe_Straight_Bottom-Top_Normal", 1);
   Building& second = Place("Pipe_Straight_Left-Right_Normal", 2);
