@@ -1,10 +1,21 @@
 #include "app/game_app.h"
 
 #include <csignal>
+#include <memory>
+#include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_loader.h"
+#include "engine/input/pointer.h"
 #include "engine/log/log.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/publisher_sdk.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera_screen_mapping.h"
+#include "engine/render/render_module.h"
+#include "game/core/entry_scene.h"
 #include "game/core/game_scene.h"
 
 namespace pg {
@@ -13,26 +24,99 @@ namespace {
 volatile std::sig_atomic_t gStopRequested = 0;
 void OnStopSignal(int) { gStopRequested = 1; }
 
-constexpr float kHeadlessFrame = 1.0f / 60;
+// Turns SIGTERM/SIGINT into the engine's quit request at the start of a frame.
+class StopSignalModule final : public EngineModule {
+ public:
+  explicit StopSignalModule(Engine& engine) : engine_(engine) {}
+  void OnInput() override {
+    if (gStopRequested) engine_.RequestQuit();
+  }
+
+ private:
+  Engine& engine_;
+};
+
+// Mouse and touch from the window reach the engine's pointer; the window gives
+// viewport pixels with y down, the pointer wants y up.
+EventToken BridgePointer(Window& window, Pointer& pointer) {
+  return window.onPointer.Subscribe([&pointer](const WindowPointerEvent& e) {
+    Vec2 p{e.position.x, static_cast<float>(Screen::height()) - e.position.y};
+    switch (e.kind) {
+      case WindowPointerEvent::Kind::Down: pointer.FeedPress(p); break;
+      case WindowPointerEvent::Kind::Move: pointer.FeedMove(p); break;
+      case WindowPointerEvent::Kind::Up: pointer.FeedRelease(p); break;
+    }
+  });
+}
+
+// Headless: no window, no loading screen; the game scene starts at once.
+int RunHeadless(Engine& engine, const AppOptions& options) {
+  BuildGameScene(engine.CreateScene("Game"));
+  RunFrameLoop(engine, {options.frames.value_or(0), true});
+  return 0;
+}
+
+int RunWindowed(Engine& engine, const AppOptions& options) {
+  const bool offscreen = !options.screenshot.empty();
+  WindowOptions windowOptions;
+  windowOptions.hidden = offscreen;
+  if (offscreen) windowOptions.width = 540, windowOptions.height = 1174;
+  std::string error;
+  std::unique_ptr<Window> window = Window::Create(windowOptions, &error);
+  if (!window) {
+    log::Error("Cannot open the game window: " + error);
+    return 1;
+  }
+  RenderOptions renderOptions;
+  renderOptions.spritesFolder = PG_ASSETS_DIR "/sprites";
+  std::unique_ptr<RenderModule> render = RenderModule::Create(engine, *window, renderOptions, &error);
+  if (!render) {
+    log::Error("Cannot start the renderer: " + error);
+    return 1;
+  }
+  SceneLoader loader(engine);
+  PublisherSdk sdk;
+  engine.AddModuleFirst(*window);
+  engine.AddModule(loader);
+  engine.AddModule(sdk);
+  engine.AddModule(*render);
+  EventToken bridge = BridgePointer(*window, engine.pointer());
+
+  BootGame(loader);
+  RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
+  int result = 0;
+  if (offscreen && !render->SaveScreenshot(options.screenshot, &error)) {
+    log::Error("Cannot write the screenshot: " + error);
+    result = 1;
+  }
+  window->onPointer.Unsubscribe(bridge);
+  engine.NotifyPause(true);  // flush saves while every module still exists
+  engine.RemoveModule(*render);
+  engine.RemoveModule(sdk);
+  engine.RemoveModule(loader);
+  engine.RemoveModule(*window);
+  return result;
+}
 
 }  // namespace
 
 int RunGame(const AppOptions& options) {
   std::signal(SIGTERM, OnStopSignal);
   std::signal(SIGINT, OnStopSignal);
-
   if (!options.dataDir.empty()) platform::SetDataFolderOverride(options.dataDir);
-  Engine engine(options.seed);
-  BuildGameScene(engine.CreateScene("Game"));
 
-  long frame = 0;
-  while (!gStopRequested && !engine.quitRequested() && (!options.frames || frame < *options.frames)) {
-    engine.Frame(kHeadlessFrame);
-    ++frame;
-  }
+  Engine engine(options.seed);
+  StopSignalModule stopSignal(engine);
+  engine.AddModuleFirst(stopSignal);
+  MainCameraScreenMapping cameraMapping;
+  engine.pointer().SetScreenToWorld(&cameraMapping);
+
+  int result = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
   // Quitting counts as going to the background: savers flush now.
   engine.NotifyPause(true);
-  return 0;
+  engine.pointer().SetScreenToWorld(nullptr);
+  engine.RemoveModule(stopSignal);
+  return result;
 }
 
 }  // namespace pg

@@ -29,7 +29,14 @@ Engine::Engine(uint64_t seed)
 Engine::~Engine() {
   // Tweens first: their OnKill callbacks may still reach the objects they animate.
   tweens_->KillAll();
-  scenes_.clear();
+  // Last loaded first; a scene leaves the list before it is torn down, so
+  // OnDestroy code that looks at or unloads scenes never sees a half-dead one.
+  while (!scenes_.empty()) {
+    std::unique_ptr<Scene> scene = std::move(scenes_.back());
+    scenes_.pop_back();
+    active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    scene.reset();
+  }
   unloading_.clear();
   routines_->StopAll();
   gCurrent = previous_;

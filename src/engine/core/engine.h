@@ -59,6 +59,9 @@ class Engine {
   void Destroy(Component& component) { component.gameObject().scene()->Destroy(component); }
 
   void AddModule(EngineModule& module) { modules_.push_back(&module); }
+  // Before every other module: for the platform's event pump, so the input read
+  // in the same frame already sees this frame's events.
+  void AddModuleFirst(EngineModule& module) { modules_.insert(modules_.begin(), &module); }
   void RemoveModule(EngineModule& module);
 
   // Raised with true when the game goes to the background (minimised, focus lost,

@@ -3,6 +3,7 @@
 #include "game/core/initialization_controller.h"
 #include "game/core/pool_controller.h"
 #include "game/core/task_queue.h"
+#include "game/effects/camera_controller.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
@@ -44,6 +45,16 @@ void AddProgression(Scene& scene, GameObject& root) {
   scene.CreateObject("UpgradeCostController", &root).AddComponent<UpgradeCostController>();
 }
 
+// The camera rig: the controller with the game camera and its shake stage below it.
+void AddCamera(Scene& scene, GameObject& root) {
+  GameObject& rig = scene.CreateObject("CameraController", &root);
+  rig.AddComponent<CameraController>();
+  GameObject& cam = scene.CreateObject("Main Camera", &rig);
+  cam.SetTag("MainCamera");
+  cam.AddComponent<Camera>().backgroundColor = {0.17f, 0.44f, 0.78f, 1};
+  cam.AddComponent<CameraNoise>();
+}
+
 }  // namespace
 
 GameObject& BuildGameScene(Scene& scene) {
@@ -57,6 +68,7 @@ GameObject& BuildGameScene(Scene& scene) {
   scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
   AddGameFlow(scene, root);
   AddProgression(scene, root);
+  AddCamera(scene, root);
 
   root.SetActive(true);
   return root;

@@ -1,0 +1,56 @@
+#include "common/gl_fixture.h"
+
+#include <cstdlib>
+
+#include "engine/render/camera.h"
+
+namespace pg::test {
+
+void GlFixture::SetUp() {
+  engine = std::make_unique<Engine>(7);
+  WindowOptions wo;
+  wo.hidden = true;
+  wo.width = width, wo.height = height;
+  std::string error;
+  window = Window::Create(wo, &error);
+  // GL tests run under a display (scripts/with-display.sh); no context is a failure.
+  ASSERT_TRUE(window) << "no GL context: " << error;
+  render = RenderModule::Create(*engine, *window, options, &error);
+  ASSERT_TRUE(render) << error;
+  engine->AddModule(*window);
+  engine->AddModule(*render);
+}
+
+void GlFixture::TearDown() {
+  render.reset();
+  window.reset();
+  engine.reset();
+}
+
+void GlFixture::RenderFrame(float delta) {
+  engine->Frame(delta);
+  pixels_ = render->ReadPixels(&pw_, &ph_);
+}
+
+Rgb GlFixture::PixelAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= pw_ || y >= ph_) return {-1, -1, -1};
+  const uint8_t* p =
+      pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(pw_) + static_cast<size_t>(x)) * 4;
+  return {p[0], p[1], p[2]};
+}
+
+Rgb GlFixture::PixelAtWorld(Vec2 world) {
+  Camera* cam = Camera::main();
+  if (!cam) return {-1, -1, -1};
+  Vec2 s = cam->WorldToScreenPoint(world);
+  return PixelAt(static_cast<int>(s.x), static_cast<int>(s.y));
+}
+
+::testing::AssertionResult Near(Rgb a, Rgb e, int tol) {
+  if (std::abs(a.r - e.r) <= tol && std::abs(a.g - e.g) <= tol && std::abs(a.b - e.b) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << a.r << "," << a.g << "," << a.b << ") is not near ("
+                                       << e.r << "," << e.g << "," << e.b << ")";
+}
+
+}  // namespace pg::test
