@@ -3,10 +3,10 @@
 // a scratch copy of the assets folder that a test may break.
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "common/temp_folder.h"
 #include "game/content/content_loader.h"
 
 namespace pg::testing {
@@ -19,18 +19,15 @@ const ContentDatabase& GameContent();
 class ScratchAssets {
  public:
   ScratchAssets();
-  ~ScratchAssets();
-  ScratchAssets(const ScratchAssets&) = delete;
-  ScratchAssets& operator=(const ScratchAssets&) = delete;
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return folder_.path(); }
   // Rewrites one file (path below the root) after `edit` changed its JSON.
   void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& edit) const;
   void Write(const std::string& file, const std::string& text) const;
   void Remove(const std::string& path) const;
 
  private:
-  std::filesystem::path root_;
+  TempFolder folder_;
 };
 
 }  // namespace pg::testing

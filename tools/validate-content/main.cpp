@@ -2,12 +2,13 @@
 // assets folder, checks them one by one and as a set, and builds every template
 // with the game's component factories. Prints one line per bad file, naming the
 // file, the field and what is wrong, and exits 1; exits 0 when all is well.
-#include <cstdio>
-#include <exception>
-#include <string>
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
 
 #include "engine/content/prefab_factory.h"
 #include "engine/object/scene.h"
@@ -15,12 +16,13 @@
 #include "game/content/game_components.h"
 #include "game/progression/chest_table.h"
 
-int main(int argc, char** argv) {
-  CLI::App app{"Checks the game's authored content."};
-  std::string assets = PG_ASSETS_DIR;
-  app.add_option("--assets", assets, "the assets folder")->capture_default_str();
-  CLI11_PARSE(app, argc, argv);
+namespace {
 
+int Validate(const std::string& assets) {
+  if (!std::filesystem::is_directory(assets)) {
+    std::fprintf(stderr, "error: no assets folder at %s\n", assets.c_str());
+    return 1;
+  }
   pg::ContentLoadResult result = pg::LoadContent(assets);
   std::vector<pg::ContentError> errors = std::move(result.errors);
 
@@ -50,4 +52,19 @@ int main(int argc, char** argv) {
                                   db.levels().size(), db.weaponDataObjects().size(), db.prefabRecords().size())
                           .c_str());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    CLI::App app{"Checks the game's authored content."};
+    std::string assets = PG_ASSETS_DIR;
+    app.add_option("--assets", assets, "the assets folder")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    return Validate(assets);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 2;
+  }
 }

@@ -29,7 +29,8 @@ class PrefabContext {
 
 class ComponentRegistry {
  public:
-  using Factory = std::function<void(GameObject& object, const JsonReader& fields, const PrefabContext& prefab)>;
+  using Factory =
+      std::function<void(GameObject& object, const JsonReader& fields, const PrefabContext& prefab)>;
   template <class T>
   using Reader = std::function<void(T& component, const JsonReader& fields, const PrefabContext& prefab)>;
 

@@ -72,8 +72,7 @@ int JsonReader::AsInt() const {
   if (node_->is_number_unsigned()) Fail("integer is out of range");
   if (node_->is_number_float()) {
     const double d = node_->get<double>();
-    if (d == std::floor(d) && std::fabs(d) <= std::numeric_limits<int32_t>::max())
-      return static_cast<int>(d);
+    if (d == std::floor(d) && std::fabs(d) <= std::numeric_limits<int32_t>::max()) return static_cast<int>(d);
     Fail("expected a whole number, found " + node_->dump());
   }
   Fail(std::string("expected a whole number, found ") + TypeNameOfNode());
@@ -109,7 +108,7 @@ Color JsonReader::AsColor() const {
     int value = 0;
     for (size_t i = at; i < at + 2; ++i) {
       const char c = text[i];
-      int digit = c >= '0' && c <= '9' ? c - '0'
+      int digit = c >= '0' && c <= '9'   ? c - '0'
                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
                   : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                          : -1;
@@ -118,7 +117,8 @@ Color JsonReader::AsColor() const {
     }
     return static_cast<float>(value) / 255.0f;
   };
-  if (text.size() != 7 && text.size() != 9) Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
+  if (text.size() != 7 && text.size() != 9)
+    Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
   if (text[0] != '#') Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
   return {hex(1), hex(3), hex(5), text.size() == 9 ? hex(7) : 1.0f};
 }

@@ -3,11 +3,10 @@
 // that names the file and the node's JSON path. Cheap to copy; it points at the
 // parsed document and the file name, which must outlive it.
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
 #include "engine/content/enum_names.h"
@@ -26,11 +25,11 @@ class JsonReader {
   // Structure.
   void ExpectObject() const;
   void ExpectArray() const;
-  bool Has(std::string_view key) const;                    // an object with that member
-  JsonReader operator[](std::string_view key) const;       // required member
+  bool Has(std::string_view key) const;               // an object with that member
+  JsonReader operator[](std::string_view key) const;  // required member
   std::optional<JsonReader> Find(std::string_view key) const;
-  JsonReader operator[](size_t index) const;                // array element
-  size_t size() const;                                      // array length
+  JsonReader operator[](size_t index) const;  // array element
+  size_t size() const;                        // array length
   // Fails on the first member not in the list (catches misspelt field names).
   void AllowOnly(std::initializer_list<std::string_view> keys) const;
 

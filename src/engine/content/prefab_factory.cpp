@@ -32,8 +32,8 @@ GameObject& BuildTemplate(Scene& scene, const PrefabRecord& record, const Compon
     for (const PrefabComponent& component : node->components) {
       const ComponentRegistry::Factory* factory = registry.Find(component.type);
       if (!factory) {
-        if (unknownTypes && std::find(unknownTypes->begin(), unknownTypes->end(), component.type) ==
-                                unknownTypes->end())
+        if (unknownTypes &&
+            std::find(unknownTypes->begin(), unknownTypes->end(), component.type) == unknownTypes->end())
           unknownTypes->push_back(component.type);
         continue;
       }

@@ -6,7 +6,8 @@ namespace pg {
 namespace {
 
 PrefabNode ParseNode(const JsonReader& node, const std::string& fallbackName) {
-  node.AllowOnly({"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+  node.AllowOnly(
+      {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
   PrefabNode out;
   out.path = node.path();
   out.name = node.String("name", fallbackName);

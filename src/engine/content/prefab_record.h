@@ -11,10 +11,9 @@
 //     "children": [ { "name": "Muzzle", "position": [0, 0.6] } ] }
 // Every member is optional; "name" defaults to the file name, "rotation" is the
 // angle about the depth axis in degrees.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math/vec.h"
 

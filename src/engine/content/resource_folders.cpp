@@ -13,8 +13,10 @@ std::string ResourceFolders::FolderOf(std::string_view resourcePath) {
   std::string out;
   out.reserve(resourcePath.size());
   for (char c : resourcePath) {
-    if (c == ' ') out += '_';
-    else out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c == ' ')
+      out += '_';
+    else
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   while (!out.empty() && out.back() == '/') out.pop_back();
   return out;

@@ -18,7 +18,9 @@ class ResourceFolders {
   const std::filesystem::path& root() const { return root_; }
   // The folder of a resource path, relative to the root ("prefabs/pipes/init").
   static std::string FolderOf(std::string_view resourcePath);
-  std::filesystem::path Resolve(std::string_view resourcePath) const { return root_ / FolderOf(resourcePath); }
+  std::filesystem::path Resolve(std::string_view resourcePath) const {
+    return root_ / FolderOf(resourcePath);
+  }
 
   // Files directly in the folder with that extension (".json"), sorted by name;
   // an absent folder lists nothing.

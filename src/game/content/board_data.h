@@ -12,7 +12,7 @@ namespace pg {
 struct BoardDataSO final : DataAsset {
   int Width = 4;
   int Height = 4;
-  std::vector<BoardCellType> cells;  // Width x Height entries
+  std::vector<BoardCellType> cells;                            // Width x Height entries
   Enums::Location waterExitLocation = Enums::Location::Right;  // the source pipe's exit
 
   // Editor action: Width x Height Normal cells.

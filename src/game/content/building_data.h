@@ -22,12 +22,12 @@ struct WeaponDataSO final : BuildingDataSO {
   int startingLevel = 0;    // card level on the very first run; 0 = locked
   int damage = 0;
   int damagePerLevel = 0;
-  float attackSpeed = 1;    // full charges per second with one feeding piston
-  float attackRange = 100;  // a squared distance: 100 reaches 10 units
+  float attackSpeed = 1;                        // full charges per second with one feeding piston
+  float attackRange = 100;                      // a squared distance: 100 reaches 10 units
   int multiWeaponPipeAttackSpeedIncrease = 50;  // percent per piston beyond the first
-  std::string icon;         // sprite name
+  std::string icon;                             // sprite name
   Gradient backgroundColor;
-  int unlockAtLevel = 0;    // level index at whose menu entry the card unlocks
+  int unlockAtLevel = 0;  // level index at whose menu entry the card unlocks
   TargetSelectionType targetType = TargetSelectionType::CLOSEST;  // shown on the card only
 
   int GetDamage(int level) const { return damage + level * damagePerLevel; }

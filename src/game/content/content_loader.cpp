@@ -13,7 +13,7 @@ void ContentErrorList::Add(ContentError error) {
 }
 
 template <class T>
-void ContentLoader::Store(const std::string& folder, const std::string& name, T&& asset) {
+void ContentLoader::Store(const std::string& folder, const std::string& name, T asset) {
   auto& shelf = std::get<ContentDatabase::Shelf<T>>(db_->shelves_);
   shelf.items.push_back(std::move(asset));
   const T* stored = &shelf.items.back();
@@ -35,8 +35,10 @@ void ContentLoader::LoadDataFolder(std::string_view resourcePath, DataReader<T> 
       T asset;
       asset.name = name;
       (this->*read)(JsonReader(document, file), asset);
-      if (missingDependency_) MarkFailed<T>(name);
-      else Store(folder, name, std::move(asset));
+      if (missingDependency_)
+        MarkFailed<T>(name);
+      else
+        Store(folder, name, std::move(asset));
     } catch (const ContentError& e) {
       errors_.Add(e);
       MarkFailed<T>(name);

@@ -2,7 +2,9 @@
 // LoadContent: reads every data asset and template below the assets folder, each
 // file parsed once, and checks each file and then the set as a whole. A bad file
 // gives exactly one ContentError naming the file, the field and what is wrong;
-// assets that only refer to a bad one are left out without a second error.
+// assets that refer to a bad one are left out without an error of their own (but
+// report their own faults). The set's rules run only when every file loaded.
+// The formats are described in assets/CONTENT.md.
 #include <filesystem>
 #include <memory>
 #include <vector>

@@ -44,12 +44,14 @@ class ContentLoader {
   template <class T>
   void LoadPrefabFolder(std::string_view resourcePath, PrefabReader<T> read);
   template <class T>
-  void Store(const std::string& folder, const std::string& name, T&& asset);
+  void Store(const std::string& folder, const std::string& name, T asset);
   // The asset a name field refers to; null when that asset failed to load.
   template <class T>
   const T* Resolve(const JsonReader& nameField, std::string_view resourcePath) const;
   template <class T>
-  void MarkFailed(const std::string& name) { failed_[std::type_index(typeid(T))].insert(name); }
+  void MarkFailed(const std::string& name) {
+    failed_[std::type_index(typeid(T))].insert(name);
+  }
 
   // Data assets (content_readers.cpp).
   void ReadRarity(const JsonReader& r, RaritySO& out);

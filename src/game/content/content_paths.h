@@ -27,9 +27,12 @@ inline constexpr std::string_view kWeapons = "Prefabs/Weapons";
 
 inline std::string_view PipeFolder(PipeType type) {
   switch (type) {
-    case PipeType::Init: return kInitPipes;
-    case PipeType::Weapon: return kWeaponPipes;
-    case PipeType::Normal: break;
+    case PipeType::Init:
+      return kInitPipes;
+    case PipeType::Weapon:
+      return kWeaponPipes;
+    case PipeType::Normal:
+      break;
   }
   return kNormalPipes;
 }

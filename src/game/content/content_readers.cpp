@@ -62,7 +62,8 @@ Gradient ReadGradient(const JsonReader& r) {
     for (size_t i = 0; i < keys->size(); ++i) {
       JsonReader k = (*keys)[i];
       k.AllowOnly({"color", "time"});
-      g.colorKeys.push_back({k["color"].AsColor(), readTime(k, g.colorKeys.empty() ? 0 : g.colorKeys.back().time)});
+      g.colorKeys.push_back(
+          {k["color"].AsColor(), readTime(k, g.colorKeys.empty() ? 0 : g.colorKeys.back().time)});
     }
   }
   if (auto keys = r.Find("alphaKeys")) {
@@ -95,8 +96,8 @@ void ContentLoader::ReadRarity(const JsonReader& r, RaritySO& out) {
 }
 
 void ContentLoader::ReadEnemyData(const JsonReader& r, EnemyDataSO& out) {
-  r.AllowOnly({"rewardAmount", "health", "healthGrowPerCP", "healthScaleMultiplier", "damage", "damageGrowPerCP",
-               "damageScaleMultiplier", "attackInterval", "moveSpeed", "range"});
+  r.AllowOnly({"rewardAmount", "health", "healthGrowPerCP", "healthScaleMultiplier", "damage",
+               "damageGrowPerCP", "damageScaleMultiplier", "attackInterval", "moveSpeed", "range"});
   // Every value is authored: none has a default.
   out.rewardAmount = RequiredIntAtLeast(r, "rewardAmount", 0);
   out.health = RequiredIntAtLeast(r, "health", 1);
@@ -118,8 +119,8 @@ void ContentLoader::ReadPipeData(const JsonReader& r, PipeDataSO& out) {
 
 void ContentLoader::ReadWeaponData(const JsonReader& r, WeaponDataSO& out) {
   r.AllowOnly({"id", "description", "cost", "startingLevel", "damage", "damagePerLevel", "attackSpeed",
-               "attackRange", "multiWeaponPipeAttackSpeedIncrease", "icon", "backgroundColor", "unlockAtLevel",
-               "targetType"});
+               "attackRange", "multiWeaponPipeAttackSpeedIncrease", "icon", "backgroundColor",
+               "unlockAtLevel", "targetType"});
   out.id = r["id"].AsString();
   if (out.id.empty()) r["id"].Fail("must not be empty: it is the weapon's card id");
   for (const WeaponDataSO* other : db_->All<WeaponDataSO>())
@@ -148,10 +149,10 @@ void ContentLoader::ReadBoard(const JsonReader& r, BoardDataSO& out) {
   out.waterExitLocation = r.Enum("waterExitLocation", Enums::Location::Right);
 
   const JsonReader cells = r["cells"];
-  const size_t n = static_cast<size_t>(out.Width * out.Height);
+  const size_t n = static_cast<size_t>(out.Width) * static_cast<size_t>(out.Height);
   if (cells.size() != n)
-    cells.Fail("has " + std::to_string(cells.size()) + " entries; Width x Height is " + Str(out.Width) + " x " +
-               Str(out.Height) + " = " + std::to_string(n));
+    cells.Fail("has " + std::to_string(cells.size()) + " entries; Width x Height is " + Str(out.Width) +
+               " x " + Str(out.Height) + " = " + std::to_string(n));
   int source = -1;
   out.cells.reserve(n);
   for (size_t i = 0; i < n; ++i) {
@@ -160,7 +161,8 @@ void ContentLoader::ReadBoard(const JsonReader& r, BoardDataSO& out) {
       cells[i].Fail("a layout cell is None, Normal or Init; " + std::string(EnumName(type)) +
                     (type == BoardCellType::Weapon ? " is a state set while playing" : " lies off the grid"));
     if (type == BoardCellType::Init) {
-      if (source >= 0) cells[i].Fail("a second Init cell; the board has one liquid source, at cell " + Str(source));
+      if (source >= 0)
+        cells[i].Fail("a second Init cell; the board has one liquid source, at cell " + Str(source));
       source = static_cast<int>(i);
     }
     out.cells.push_back(type);
@@ -172,19 +174,27 @@ void ContentLoader::ReadBoard(const JsonReader& r, BoardDataSO& out) {
   const int c = source % out.Width, row = source / out.Width;
   int nc = c, nr = row;
   switch (out.waterExitLocation) {
-    case Enums::Location::Bottom: --nr; break;
-    case Enums::Location::Top: ++nr; break;
-    case Enums::Location::Left: --nc; break;
-    case Enums::Location::Right: ++nc; break;
+    case Enums::Location::Bottom:
+      --nr;
+      break;
+    case Enums::Location::Top:
+      ++nr;
+      break;
+    case Enums::Location::Left:
+      --nc;
+      break;
+    case Enums::Location::Right:
+      ++nc;
+      break;
   }
   const std::string exit(EnumName(out.waterExitLocation));
   if (nc < 0 || nc >= out.Width || nr < 0 || nr >= out.Height)
     r["waterExitLocation"].Fail("the source at cell " + Str(source) + " exits " + exit + ", off the grid");
   const int fed = nr * out.Width + nc;
   if (out.cells[static_cast<size_t>(fed)] != BoardCellType::Normal)
-    r["waterExitLocation"].Fail("the source at cell " + Str(source) + " exits " + exit + " into cell " + Str(fed) +
-                                ", which is " + std::string(EnumName(out.cells[static_cast<size_t>(fed)])) +
-                                "; it must be a Normal cell");
+    r["waterExitLocation"].Fail(
+        "the source at cell " + Str(source) + " exits " + exit + " into cell " + Str(fed) + ", which is " +
+        std::string(EnumName(out.cells[static_cast<size_t>(fed)])) + "; it must be a Normal cell");
 }
 
 void ContentLoader::ReadArchetype(const JsonReader& r, WaveArchetypeSO& out) {
@@ -193,7 +203,8 @@ void ContentLoader::ReadArchetype(const JsonReader& r, WaveArchetypeSO& out) {
   if (groups.size() == 0) groups.Fail("must hold at least one group");
   for (size_t i = 0; i < groups.size(); ++i) {
     const JsonReader g = groups[i];
-    g.AllowOnly({"weight", "delayBeforeGroup", "delayBetweenEnemies", "numOfEnemiesSpawnAtTheSameTime", "entries"});
+    g.AllowOnly(
+        {"weight", "delayBeforeGroup", "delayBetweenEnemies", "numOfEnemiesSpawnAtTheSameTime", "entries"});
     EnemyGroupArchetype group;
     group.weight = FloatAtLeast(g, "weight", 1, 0);
     group.delayBeforeGroup = FloatAtLeast(g, "delayBeforeGroup", 0, 0);
@@ -221,7 +232,8 @@ void ContentLoader::ReadLevel(const JsonReader& r, LevelDataSO& out) {
   for (size_t i = 0; i < waves.size(); ++i) {
     const JsonReader w = waves[i];
     w.AllowOnly({"archetype", "totalEnemies"});
-    if (!w.Has("archetype")) w.FailAt("archetype", "missing: a wave without a template spawns nothing and never ends");
+    if (!w.Has("archetype"))
+      w.FailAt("archetype", "missing: a wave without a template spawns nothing and never ends");
     WaveInstanceData wave;
     wave.archetype = Resolve<WaveArchetypeSO>(w["archetype"], content_paths::kWaveArchetypes);
     wave.totalEnemies = IntAtLeast(w, "totalEnemies", 1, 1);
@@ -241,8 +253,9 @@ void ContentLoader::ReadLevel(const JsonReader& r, LevelDataSO& out) {
     for (size_t i = 0; i < last; ++i)
       for (const EnemyGroupArchetype& g : out.waves[i].archetype->groups)
         for (const EnemyTypeWeight& e : g.entries)
-          if (e.IsBoss()) waves[i]["archetype"].Fail(bossError + " Template '" + out.waves[i].archetype->name +
-                                                    "' has a boss entry.");
+          if (e.IsBoss())
+            waves[i]["archetype"].Fail(bossError + " Template '" + out.waves[i].archetype->name +
+                                       "' has a boss entry.");
     waves[last]["totalEnemies"].Fail(bossError + " Template '" + out.waves[last].archetype->name + "' over " +
                                      Str(out.waves[last].totalEnemies) + " enemies does not give one boss.");
   }
@@ -269,7 +282,8 @@ void ContentLoader::LoadLists() {
     for (size_t i = 0; i < weapons.size(); ++i) {
       const WeaponDataSO* w = Resolve<WeaponDataSO>(weapons[i], content_paths::kWeaponData);
       for (const WeaponDataSO* earlier : weaponList)
-        if (w && earlier == w) weapons[i].Fail("'" + w->name + "' is listed twice; every weapon has one card");
+        if (w && earlier == w)
+          weapons[i].Fail("'" + w->name + "' is listed twice; every weapon has one card");
       weaponList.push_back(w);
     }
 
@@ -277,15 +291,15 @@ void ContentLoader::LoadLists() {
     const JsonReader rarities = r["rarities"];
     const size_t kinds = EnumNames<Rarity>::entries.size();
     if (rarities.size() != kinds)
-      rarities.Fail("holds " + std::to_string(rarities.size()) + "; it needs one per rarity, Common to Relic (" +
-                    std::to_string(kinds) + ")");
+      rarities.Fail("holds " + std::to_string(rarities.size()) +
+                    "; it needs one per rarity, Common to Relic (" + std::to_string(kinds) + ")");
     std::vector<const RaritySO*> rarityList;
     for (size_t i = 0; i < kinds; ++i) {
       const RaritySO* rarity = Resolve<RaritySO>(rarities[i], content_paths::kRarityData);
       const Rarity expected = EnumNames<Rarity>::entries[i].first;
       if (rarity && rarity->rarity != expected)
-        rarities[i].Fail("'" + rarity->name + "' is " + std::string(EnumName(rarity->rarity)) + "; position " +
-                         std::to_string(i) + " must be " + std::string(EnumName(expected)));
+        rarities[i].Fail("'" + rarity->name + "' is " + std::string(EnumName(rarity->rarity)) +
+                         "; position " + std::to_string(i) + " must be " + std::string(EnumName(expected)));
       rarityList.push_back(rarity);
     }
     if (missingDependency_) return;

@@ -25,12 +25,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNamedWea
     {"Boomber", "the first run equips it and the tutorials offer it"},
     {"Sizzle Beam", "the shop guarantees it in the first offer of level index 2"},
 }};
-constexpr std::array<Enums::Location, 2> kTutorialWeaponPipeSides = {Enums::Location::Top, Enums::Location::Left};
+constexpr std::array<Enums::Location, 2> kTutorialWeaponPipeSides = {Enums::Location::Top,
+                                                                     Enums::Location::Left};
 // Cells the board tutorials place pieces on; the tutorial level's board keeps them free.
 constexpr std::array<int, 7> kTutorialCells = {1, 7, 11, 12, 13, 16, 17};
 
 bool AnyPipeOpensTo(const std::vector<const PipePrefab*>& pipes, Enums::Location side) {
-  return std::any_of(pipes.begin(), pipes.end(), [&](const PipePrefab* p) { return p->EdgeLocationsIncludes(side); });
+  return std::any_of(pipes.begin(), pipes.end(),
+                     [&](const PipePrefab* p) { return p->EdgeLocationsIncludes(side); });
 }
 
 void CheckBoards(const ContentDatabase& db, ContentErrorList& errors) {
@@ -84,13 +86,15 @@ void CheckWeaponCards(const ContentDatabase& db, ContentErrorList& errors) {
   for (size_t i = 0; i < cards.size(); ++i)
     if (std::none_of(templates.begin(), templates.end(),
                      [&](const WeaponPrefab* t) { return t->ID == cards[i]->id; }))
-      errors.Add({lists, "weaponDataObjects[" + std::to_string(i) + "]",
-                  "no template in " + ResourceFolders::FolderOf(kWeapons) + " has the ID '" + cards[i]->id + "'"});
+      errors.Add(
+          {lists, "weaponDataObjects[" + std::to_string(i) + "]",
+           "no template in " + ResourceFolders::FolderOf(kWeapons) + " has the ID '" + cards[i]->id + "'"});
   // A weapon without a card has no level to read its damage from.
   for (const WeaponPrefab* t : templates)
     if (std::find(cards.begin(), cards.end(), t->weaponData()) == cards.end())
       errors.Add({t->record->file, t->record->root.FindComponent("Weapon")->path + ".buildingData",
-                  "'" + t->weaponData()->name + "' is not in " + lists + " weaponDataObjects, so the weapon has no card"});
+                  "'" + t->weaponData()->name + "' is not in " + lists +
+                      " weaponDataObjects, so the weapon has no card"});
   // Of two locked weapons with one unlock level only the later in card order unlocks.
   std::map<int, const WeaponDataSO*> unlocks;
   for (const WeaponDataSO* card : cards) {
@@ -126,11 +130,13 @@ void CheckTutorialBoard(const ContentDatabase& db, ContentErrorList& errors) {
   if (db.levels().empty()) return;
   const BoardDataSO& board = *db.levels().front()->boardData;
   for (int cell : kTutorialCells) {
-    if (cell < static_cast<int>(board.cells.size()) && board.cells[static_cast<size_t>(cell)] == BoardCellType::Normal)
+    if (cell < static_cast<int>(board.cells.size()) &&
+        board.cells[static_cast<size_t>(cell)] == BoardCellType::Normal)
       continue;
-    errors.Add({FileOf(content_paths::kBoardData, board), "cells[" + std::to_string(cell) + "]",
-                "the tutorial level's board needs a free Normal cell here: the board tutorials place pieces on "
-                "cells 1, 7, 11, 12, 13, 16 and 17"});
+    errors.Add(
+        {FileOf(content_paths::kBoardData, board), "cells[" + std::to_string(cell) + "]",
+         "the tutorial level's board needs a free Normal cell here: the board tutorials place pieces on "
+         "cells 1, 7, 11, 12, 13, 16 and 17"});
     return;
   }
 }

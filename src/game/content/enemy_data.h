@@ -9,7 +9,7 @@ struct EnemyDataSO final : DataAsset {
   int health = 0;        // hit points at combat power 1
   int healthGrowPerCP = 0;
   float healthScaleMultiplier = 1;  // not read
-  int damage = 0;  // one attack at combat power 0
+  int damage = 0;                   // one attack at combat power 0
   int damageGrowPerCP = 0;
   float damageScaleMultiplier = 1;  // not read
   float attackInterval = 0;         // seconds between attacks on the wall

@@ -1,9 +1,9 @@
 #include "game/content/prefab_holder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "engine/content/prefab_factory.h"
 #include "engine/core/engine.h"
@@ -11,6 +11,7 @@
 #include "game/content/content_database.h"
 #include "game/content/content_paths.h"
 #include "game/content/game_components.h"
+#include "game/progression/card_controller.h"
 
 namespace pg {
 
@@ -22,7 +23,9 @@ void PrefabHolder::OnInitialized() {
   Scene& scene = *gameObject().scene();
   const ComponentRegistry& registry = components ? *components : GameComponents();
   std::vector<std::string> unknown;
-  auto build = [&](const PrefabRecord& record) { return Ref<GameObject>(BuildTemplate(scene, record, registry, &unknown)); };
+  auto build = [&](const PrefabRecord& record) {
+    return Ref<GameObject>(BuildTemplate(scene, record, registry, &unknown));
+  };
 
   for (PipeType type : {PipeType::Init, PipeType::Normal, PipeType::Weapon}) {
     std::vector<const PipeTemplate*>& list = pipes[type];
@@ -59,7 +62,8 @@ void PrefabHolder::OnInitialized() {
 
   if (!unknown.empty()) {
     std::sort(unknown.begin(), unknown.end());
-    log::Info("Template components without a factory yet, kept as data: " + fmt::format("{}", fmt::join(unknown, ", ")));
+    log::Info("Template components without a factory yet, kept as data: " +
+              fmt::format("{}", fmt::join(unknown, ", ")));
   }
 }
 
@@ -112,7 +116,11 @@ const WeaponTemplate* PrefabHolder::GetWeaponById(std::string_view id) const {
 }
 
 const WeaponTemplate* PrefabHolder::GetRandomWeapon() const {
-  return GetRandomWeaponAmong(equippedCardIds ? equippedCardIds() : std::vector<std::string>{});
+  const CardController* cards = CardController::Instance();
+  if (!cards) return nullptr;
+  std::vector<std::string> equipped;
+  for (const CardData* card : cards->GetEquippedCards()) equipped.push_back(card->id);
+  return GetRandomWeaponAmong(equipped);
 }
 
 const WeaponTemplate* PrefabHolder::GetRandomWeaponAmong(const std::vector<std::string>& equippedIds) const {

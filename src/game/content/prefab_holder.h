@@ -5,7 +5,6 @@
 // Scene::Instantiate, plus the keys it was found by; templates live in the
 // holder's scene and none is instantiated here. Lookups answer null for none.
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,9 +36,6 @@ class PrefabHolder final : public MonoSingleton<PrefabHolder> {
   // no component registry the game's own (GameComponents) is used.
   const ContentDatabase* content = nullptr;
   const ComponentRegistry* components = nullptr;
-  // The ids of the equipped cards, asked by GetRandomWeapon. The card controller
-  // provides it; unset means no card is equipped.
-  std::function<std::vector<std::string>()> equippedCardIds;
 
   // Filled at start-up, in load order.
   std::map<PipeType, std::vector<const PipeTemplate*>> pipes;
@@ -56,7 +52,8 @@ class PrefabHolder final : public MonoSingleton<PrefabHolder> {
   const WeaponTemplate* GetWeapon(const Object& shooter) const;
   const WeaponTemplate* GetWeapon(std::string_view shooterKind) const;
   const WeaponTemplate* GetWeaponById(std::string_view id) const;
-  // Uniformly among the templates whose weapon is an equipped card's.
+  // Uniformly among the templates whose weapon is an equipped card's (asks the
+  // card controller; none without one).
   const WeaponTemplate* GetRandomWeapon() const;
   const WeaponTemplate* GetRandomWeaponAmong(const std::vector<std::string>& equippedIds) const;
   const PipeTemplate* GetRandomPipe(PipeType type) const;

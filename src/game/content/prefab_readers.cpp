@@ -1,8 +1,8 @@
 // The readers of the templates: the lookup keys and data asset of each template,
 // read from its gameplay component, with the rules a template must keep.
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "game/content/content_loader_impl.h"
 #include "game/content/content_paths.h"
@@ -14,7 +14,8 @@ namespace {
 JsonReader RootComponent(const PrefabRecord& record, std::string_view type) {
   const PrefabComponent* component = record.root.FindComponent(type);
   if (!component)
-    throw ContentError(record.file, "components", "no " + std::string(type) + " component on the template's root");
+    throw ContentError(record.file, "components",
+                       "no " + std::string(type) + " component on the template's root");
   return JsonReader(component->fields, record.file, component->path);
 }
 
@@ -24,7 +25,9 @@ std::string ReadId(const JsonReader& r) {
   return id;
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -37,14 +40,16 @@ void ContentLoader::ReadPipePrefab(const PrefabRecord& record, PipePrefab& out) 
     r["pipeType"].Fail("is " + std::string(EnumName(out.pipeType)) + ", but the template lies in " + folder);
 
   const JsonReader edges = r["pipeEdgeLocations"];
-  for (size_t i = 0; i < edges.size(); ++i) out.pipeEdgeLocations.push_back(edges[i].AsEnum<Enums::Location>());
+  for (size_t i = 0; i < edges.size(); ++i)
+    out.pipeEdgeLocations.push_back(edges[i].AsEnum<Enums::Location>());
   // The liquid walk keeps no list of visited pipes. It ends only because each pipe
   // leads on through its other opening and only its neighbours in the chain face
   // it; that holds for two distinct openings, and for a source with just its exit.
   if (out.pipeType == PipeType::Init) {
     if (out.pipeEdgeLocations.size() != 1)
-      edges.Fail("a source pipe has one opening, its exit; a chain looping back into a second opening would "
-                 "send the liquid walk round forever");
+      edges.Fail(
+          "a source pipe has one opening, its exit; a chain looping back into a second opening would "
+          "send the liquid walk round forever");
   } else {
     if (out.pipeEdgeLocations.size() != 2) edges.Fail("a pipe has exactly two openings");
     if (out.pipeEdgeLocations[0] == out.pipeEdgeLocations[1])

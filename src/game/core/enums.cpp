@@ -6,10 +6,14 @@ namespace pg::Enums {
 
 Location GetReverseLocation(Location direction) {
   switch (direction) {
-    case Location::Bottom: return Location::Top;
-    case Location::Top: return Location::Bottom;
-    case Location::Left: return Location::Right;
-    case Location::Right: return Location::Left;
+    case Location::Bottom:
+      return Location::Top;
+    case Location::Top:
+      return Location::Bottom;
+    case Location::Left:
+      return Location::Right;
+    case Location::Right:
+      return Location::Left;
   }
   return direction;
 }

@@ -8,7 +8,7 @@
 namespace pg {
 
 inline constexpr std::array<std::string_view, 7> kShooterKinds = {
-    "BombCannonShooter", "BoomerangGun", "DaggerShooter", "PebblePistolShooter",
+    "BombCannonShooter", "BoomerangGun",  "DaggerShooter", "PebblePistolShooter",
     "ShoveShooter",      "StormSpitterr", "LaserShooter"};
 
 constexpr bool IsShooterKind(std::string_view type) {

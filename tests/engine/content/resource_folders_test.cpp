@@ -17,11 +17,13 @@ TEST(ResourceFoldersTest, ResourcePathsMapOntoLowerCaseFolders) {
 TEST(ResourceFoldersTest, ListingsAreSortedByFileName) {
   const auto root = std::filesystem::temp_directory_path() / ("pg_folders_" + std::to_string(getpid()));
   std::filesystem::create_directories(root / "prefabs/weapons");
-  for (const char* name : {"b.json", "a.json", "C.json", "notes.txt"}) std::ofstream(root / "prefabs/weapons" / name) << "{}";
+  for (const char* name : {"b.json", "a.json", "C.json", "notes.txt"})
+    std::ofstream(root / "prefabs/weapons" / name) << "{}";
   const ResourceFolders folders(root);
   std::vector<std::string> names;
   for (const auto& p : folders.List("Prefabs/Weapons", ".json")) names.push_back(folders.Relative(p));
-  EXPECT_EQ(names, (std::vector<std::string>{"prefabs/weapons/C.json", "prefabs/weapons/a.json", "prefabs/weapons/b.json"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"prefabs/weapons/C.json", "prefabs/weapons/a.json",
+                                             "prefabs/weapons/b.json"}));
   EXPECT_TRUE(folders.List("Prefabs/Enemies/Orcs", ".json").empty());
   std::filesystem::remove_all(root);
 }

@@ -16,9 +16,9 @@ using pg::testing::GameContent;
 TEST(ContentSetTest, LoadsWithoutErrors) {
   const ContentLoadResult result = LoadContent(PG_ASSETS_DIR);
   for (const ContentError& e : result.errors) ADD_FAILURE() << e.what();
-  EXPECT_EQ(result.content->prefabRecords().size(),
-            result.content->All<PipePrefab>().size() + result.content->All<WeaponPrefab>().size() +
-                result.content->All<EnemyPrefab>().size());
+  EXPECT_EQ(result.content->prefabRecords().size(), result.content->All<PipePrefab>().size() +
+                                                        result.content->All<WeaponPrefab>().size() +
+                                                        result.content->All<EnemyPrefab>().size());
 }
 
 bool OnlyMelee(const WaveArchetypeSO& a) {

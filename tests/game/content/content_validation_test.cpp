@@ -23,44 +23,59 @@ struct BrokenSample {
 void PrintTo(const BrokenSample& sample, std::ostream* os) { *os << sample.name; }
 
 auto Edit(const char* file, std::function<void(Json&)> edit) {
-  return [file, edit](const ScratchAssets& a) { a.Edit(file, edit); };
+  return [file, edit = std::move(edit)](const ScratchAssets& a) { a.Edit(file, edit); };
 }
 
 const std::vector<BrokenSample>& Samples() {
   static const std::vector<BrokenSample> samples = {
       // One file on its own.
-      {"SyntaxError", [](const ScratchAssets& a) { a.Write("data/enemy_data/orcs_melee.json", "{\"health\": 3,,}"); },
+      {"SyntaxError",
+       [](const ScratchAssets& a) { a.Write("data/enemy_data/orcs_melee.json", "{\"health\": 3,,}"); },
        "data/enemy_data/orcs_melee.json", "", "invalid JSON: parse error at line 1, column 14"},
-      {"MisspeltField", Edit("data/level_data/level_02.json", [](Json& j) {
-         j["waves"][1]["totalEnemys"] = j["waves"][1]["totalEnemies"];
-         j["waves"][1].erase("totalEnemies");
-       }),
+      {"MisspeltField",
+       Edit("data/level_data/level_02.json",
+            [](Json& j) {
+              j["waves"][1]["totalEnemys"] = j["waves"][1]["totalEnemies"];
+              j["waves"][1].erase("totalEnemies");
+            }),
        "data/level_data/level_02.json", "waves[1].totalEnemys", "unknown field"},
       {"EmptyWaveList", Edit("data/level_data/level_04.json", [](Json& j) { j["waves"] = Json::array(); }),
        "data/level_data/level_04.json", "waves", "must hold at least one wave"},
-      {"LastWaveWithoutTemplate", Edit("data/level_data/level_01.json", [](Json& j) { j["waves"][3].erase("archetype"); }),
+      {"LastWaveWithoutTemplate",
+       Edit("data/level_data/level_01.json", [](Json& j) { j["waves"][3].erase("archetype"); }),
        "data/level_data/level_01.json", "waves[3].archetype", "missing: a wave without a template"},
-      {"UnknownTemplate", Edit("data/level_data/level_01.json", [](Json& j) { j["waves"][0]["archetype"] = "melee_rash"; }),
-       "data/level_data/level_01.json", "waves[0].archetype", "no asset 'melee_rash' in data/wave_archetypes"},
-      {"WaveWithoutEnemies", Edit("data/level_data/level_01.json", [](Json& j) { j["waves"][1]["totalEnemies"] = 0; }),
+      {"UnknownTemplate",
+       Edit("data/level_data/level_01.json", [](Json& j) { j["waves"][0]["archetype"] = "melee_rash"; }),
+       "data/level_data/level_01.json", "waves[0].archetype",
+       "no asset 'melee_rash' in data/wave_archetypes"},
+      {"WaveWithoutEnemies",
+       Edit("data/level_data/level_01.json", [](Json& j) { j["waves"][1]["totalEnemies"] = 0; }),
        "data/level_data/level_01.json", "waves[1].totalEnemies", "must be at least 1, found 0"},
       {"UnknownRace", Edit("data/level_data/level_02.json", [](Json& j) { j["enemyRace"] = "Elves"; }),
        "data/level_data/level_02.json", "enemyRace",
        "unknown value 'Elves'; expected one of Humans, Orcs, Cyclopes, Skeletons"},
       {"BossOutsideLastWave",
-       Edit("data/level_data/level_03.json", [](Json& j) { j["waves"][1]["archetype"] = "boss_ranged_small"; }),
+       Edit("data/level_data/level_03.json",
+            [](Json& j) { j["waves"][1]["archetype"] = "boss_ranged_small"; }),
        "data/level_data/level_03.json", "waves[1].archetype", "Boss found outside last wave."},
-      {"EmptyFirstGroup", Edit("data/wave_archetypes/melee_rush.json", [](Json& j) { j["groups"][0]["entries"] = Json::array(); }),
+      {"EmptyFirstGroup",
+       Edit("data/wave_archetypes/melee_rush.json",
+            [](Json& j) { j["groups"][0]["entries"] = Json::array(); }),
        "data/wave_archetypes/melee_rush.json", "groups[0].entries", "must hold at least one enemy type"},
-      {"TemplateWithoutGroups", Edit("data/wave_archetypes/ranged_line.json", [](Json& j) { j["groups"] = Json::array(); }),
+      {"TemplateWithoutGroups",
+       Edit("data/wave_archetypes/ranged_line.json", [](Json& j) { j["groups"] = Json::array(); }),
        "data/wave_archetypes/ranged_line.json", "groups", "must hold at least one group"},
-      {"NegativeGroupWeight", Edit("data/wave_archetypes/mixed_column.json", [](Json& j) { j["groups"][1]["weight"] = -1; }),
+      {"NegativeGroupWeight",
+       Edit("data/wave_archetypes/mixed_column.json", [](Json& j) { j["groups"][1]["weight"] = -1; }),
        "data/wave_archetypes/mixed_column.json", "groups[1].weight", "must be at least 0"},
-      {"BoardWithoutSource", Edit("data/board_data/board_canyon.json", [](Json& j) { j["cells"][12] = "Normal"; }),
+      {"BoardWithoutSource",
+       Edit("data/board_data/board_canyon.json", [](Json& j) { j["cells"][12] = "Normal"; }),
        "data/board_data/board_canyon.json", "cells", "no Init cell"},
-      {"CellsOfTheWrongLength", Edit("data/board_data/board_meadow.json", [](Json& j) { j["cells"].erase(24); }),
+      {"CellsOfTheWrongLength",
+       Edit("data/board_data/board_meadow.json", [](Json& j) { j["cells"].erase(24); }),
        "data/board_data/board_meadow.json", "cells", "has 24 entries; Width x Height is 5 x 5 = 25"},
-      {"SourceExitsOffTheGrid", Edit("data/board_data/board_fortress.json", [](Json& j) { j["waterExitLocation"] = "Right"; }),
+      {"SourceExitsOffTheGrid",
+       Edit("data/board_data/board_fortress.json", [](Json& j) { j["waterExitLocation"] = "Right"; }),
        "data/board_data/board_fortress.json", "waterExitLocation", "exits Right, off the grid"},
       {"ShopCellInALayout", Edit("data/board_data/board_ridge.json", [](Json& j) { j["cells"][0] = "Shop"; }),
        "data/board_data/board_ridge.json", "cells[0]", "Shop lies off the grid"},
@@ -70,37 +85,48 @@ const std::vector<BrokenSample>& Samples() {
        "data/enemy_data/humans_melee.json", "health", "missing"},
       {"MalformedColour", Edit("data/rarity_data/epic.json", [](Json& j) { j["baseColor"] = "#A452E"; }),
        "data/rarity_data/epic.json", "baseColor", "expected a colour"},
-      {"RaritiesOutOfOrder", Edit("data/content_lists.json", [](Json& j) { std::swap(j["rarities"][2], j["rarities"][3]); }),
+      {"RaritiesOutOfOrder",
+       Edit("data/content_lists.json", [](Json& j) { std::swap(j["rarities"][2], j["rarities"][3]); }),
        "data/content_lists.json", "rarities[2]", "'epic' is Epic; position 2 must be Rare"},
       // Templates.
       {"TwoWeaponsOfOneShooterKind",
-       Edit("prefabs/weapons/boomber.json", [](Json& j) { j["components"][1]["component"] = "PebblePistolShooter"; }),
+       Edit("prefabs/weapons/boomber.json",
+            [](Json& j) { j["components"][1]["component"] = "PebblePistolShooter"; }),
        "prefabs/weapons/pebble_popper.json", "components[1].component",
        "PebblePistolShooter is already the shooter of prefabs/weapons/boomber.json"},
       {"WeaponIdDiffersFromItsData",
-       Edit("prefabs/weapons/dagger_dancer.json", [](Json& j) { j["components"][0]["ID"] = "Dagger Dancers"; }),
+       Edit("prefabs/weapons/dagger_dancer.json",
+            [](Json& j) { j["components"][0]["ID"] = "Dagger Dancers"; }),
        "prefabs/weapons/dagger_dancer.json", "components[0].ID", "has the id 'Dagger Dancer'"},
       {"LaserTicksSlowerThanItsBeam",
-       Edit("prefabs/weapons/sizzle_beam.json", [](Json& j) { j["components"][1]["damageEveryXSeconds"] = 2.5; }),
+       Edit("prefabs/weapons/sizzle_beam.json",
+            [](Json& j) { j["components"][1]["damageEveryXSeconds"] = 2.5; }),
        "prefabs/weapons/sizzle_beam.json", "components[1].damageEveryXSeconds",
        "would end before its first damage tick"},
-      {"PipeOpeningsOnOneSide", Edit("prefabs/pipes/normal/Pipe_Straight_Left-Right_Normal.json", [](Json& j) {
-         j["components"][0]["pipeEdgeLocations"] = {"Left", "Left"};
-       }),
+      {"PipeOpeningsOnOneSide",
+       Edit("prefabs/pipes/normal/Pipe_Straight_Left-Right_Normal.json",
+            [](Json& j) {
+              j["components"][0]["pipeEdgeLocations"] = {"Left", "Left"};
+            }),
        "prefabs/pipes/normal/Pipe_Straight_Left-Right_Normal.json", "components[0].pipeEdgeLocations",
        "both openings are Left"},
-      {"SourceWithTwoOpenings", Edit("prefabs/pipes/init/Pipe_Init_Top.json", [](Json& j) {
-         j["components"][0]["pipeEdgeLocations"] = {"Top", "Bottom"};
-       }),
-       "prefabs/pipes/init/Pipe_Init_Top.json", "components[0].pipeEdgeLocations", "a source pipe has one opening"},
-      {"PipeInTheWrongFolder", Edit("prefabs/pipes/weapon/Pipe_Straight_Left-Right_Weapon.json", [](Json& j) {
-         j["components"][0]["pipeType"] = "Normal";
-       }),
+      {"SourceWithTwoOpenings",
+       Edit("prefabs/pipes/init/Pipe_Init_Top.json",
+            [](Json& j) {
+              j["components"][0]["pipeEdgeLocations"] = {"Top", "Bottom"};
+            }),
+       "prefabs/pipes/init/Pipe_Init_Top.json", "components[0].pipeEdgeLocations",
+       "a source pipe has one opening"},
+      {"PipeInTheWrongFolder",
+       Edit("prefabs/pipes/weapon/Pipe_Straight_Left-Right_Weapon.json",
+            [](Json& j) { j["components"][0]["pipeType"] = "Normal"; }),
        "prefabs/pipes/weapon/Pipe_Straight_Left-Right_Weapon.json", "components[0].pipeType",
        "is Normal, but the template lies in prefabs/pipes/weapon"},
-      {"BentPipeNotNamedRound", Edit("prefabs/pipes/normal/Pipe_Straight_Bottom-Top_Normal.json", [](Json& j) {
-         j["components"][0]["pipeEdgeLocations"] = {"Bottom", "Left"};
-       }),
+      {"BentPipeNotNamedRound",
+       Edit("prefabs/pipes/normal/Pipe_Straight_Bottom-Top_Normal.json",
+            [](Json& j) {
+              j["components"][0]["pipeEdgeLocations"] = {"Bottom", "Left"};
+            }),
        "prefabs/pipes/normal/Pipe_Straight_Bottom-Top_Normal.json", "components[0].ID",
        "a bent pipe's ID must contain \"Round\""},
       {"TwoTemplatesOfOneEnemy",
@@ -108,23 +134,27 @@ const std::vector<BrokenSample>& Samples() {
          std::filesystem::copy_file(a.root() / "prefabs/enemies/humans/humans_melee.json",
                                     a.root() / "prefabs/enemies/humans/humans_melee_copy.json");
        },
-       "prefabs/enemies/humans/humans_melee_copy.json", "components[0].type", "Humans already have a Melee template"},
+       "prefabs/enemies/humans/humans_melee_copy.json", "components[0].type",
+       "Humans already have a Melee template"},
       // The set as a whole.
-      {"TutorialCellBlocked", Edit("data/board_data/board_tutorial.json", [](Json& j) { j["cells"][7] = "None"; }),
-       "data/board_data/board_tutorial.json", "cells[7]", "the tutorial level's board needs a free Normal cell"},
+      {"TutorialCellBlocked",
+       Edit("data/board_data/board_tutorial.json", [](Json& j) { j["cells"][7] = "None"; }),
+       "data/board_data/board_tutorial.json", "cells[7]",
+       "the tutorial level's board needs a free Normal cell"},
       {"RaceWithoutASpawnedType",
        Edit("data/level_data/level_01.json", [](Json& j) { j["waves"][0]["archetype"] = "kamikaze_swarm"; }),
        "data/level_data/level_01.json", "waves[0].archetype",
        "'kamikaze_swarm' spawns Kamikaze, but prefabs/enemies/humans has no Kamikaze template"},
-      {"WeaponWithoutACard", Edit("data/content_lists.json", [](Json& j) { j["weaponDataObjects"].erase(6); }),
+      {"WeaponWithoutACard",
+       Edit("data/content_lists.json", [](Json& j) { j["weaponDataObjects"].erase(6); }),
        "prefabs/weapons/storm_spitter.json", "components[0].buildingData",
        "'storm_spitter' is not in data/content_lists.json weaponDataObjects"},
       {"TwoLockedWeaponsUnlockTogether",
        Edit("data/weapon_data/shove_rocket.json", [](Json& j) { j["unlockAtLevel"] = 5; }),
        "data/weapon_data/shove_rocket.json", "unlockAtLevel", "'Boomerang Bopper' also unlocks at level 5"},
-      {"TutorialPipeMissing", Edit("prefabs/pipes/normal/Pipe_Round_Top-Right_Normal.json", [](Json& j) {
-         j["components"][0]["ID"] = "Pipe_Round_Top-Right_Normal_B";
-       }),
+      {"TutorialPipeMissing",
+       Edit("prefabs/pipes/normal/Pipe_Round_Top-Right_Normal.json",
+            [](Json& j) { j["components"][0]["ID"] = "Pipe_Round_Top-Right_Normal_B"; }),
        "prefabs/pipes/normal", "", "no pipe has the ID 'Pipe_Round_Top-Right_Normal'"},
   };
   return samples;
@@ -144,7 +174,8 @@ TEST_P(BrokenContentTest, GivesOneErrorNamingFileAndField) {
   EXPECT_EQ(error.file(), sample.file) << error.what();
   EXPECT_EQ(error.field(), sample.field) << error.what();
   EXPECT_NE(error.message().find(sample.says), std::string::npos) << error.what();
-  const std::string where = std::string(sample.file) + (*sample.field ? ": " + std::string(sample.field) : "");
+  const std::string where =
+      std::string(sample.file) + (*sample.field ? ": " + std::string(sample.field) : "");
   EXPECT_EQ(std::string(error.what()).rfind(where + ": ", 0), 0u) << error.what();
 }
 

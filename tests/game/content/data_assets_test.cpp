@@ -80,9 +80,13 @@ TEST(WeaponDataTest, DamageAndAttackSpeed) {
     float expected;
   };
   const Case cases[] = {
-      {1, 50, 0, 1}, {1, 50, 1, 1}, {1, 50, 2, 1.5f}, {1, 50, 3, 2},
+      {1, 50, 0, 1},
+      {1, 50, 1, 1},
+      {1, 50, 2, 1.5f},
+      {1, 50, 3, 2},
       // The percentage divides as a float: 25 % per extra piston is not lost.
-      {2, 25, 2, 2.5f}, {1, 5, 3, 1.1f},
+      {2, 25, 2, 2.5f},
+      {1, 5, 3, 1.1f},
   };
   for (const Case& c : cases) {
     w.attackSpeed = c.attackSpeed;

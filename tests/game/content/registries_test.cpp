@@ -6,9 +6,11 @@
 #include "common/content_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "game/content/content_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
 #include "game/core/initialization_controller.h"
+#include "game/progression/card_controller.h"
 
 namespace pg {
 namespace {
@@ -19,6 +21,7 @@ using pg::testing::GameContent;
 class ScriptedRandom final : public Random {
  public:
   explicit ScriptedRandom(std::vector<int> values) : values_(std::move(values)) {}
+  using Random::Range;
   int Range(int, int max) override {
     lastMax = max;
     return values_.at(next_++);
@@ -78,16 +81,21 @@ TEST_F(RegistriesTest, WeaponsByShooterAndId) {
 }
 
 TEST_F(RegistriesTest, RandomWeaponOnlyAmongEquippedCards) {
-  const std::vector<std::string> equipped = {"Pebble Popper", "Boomber"};
+  EXPECT_EQ(holder->GetRandomWeapon(), nullptr);  // no card controller, no card equipped
+
+  // The first run equips "Pebble Popper" and "Boomber".
+  GameObject& controllers = scene.CreateObject("Cards");
+  SOHolder& weapons = controllers.AddComponent<SOHolder>();
+  weapons.weaponDataObjects = GameContent().weaponDataObjects();
+  weapons.Init();
+  controllers.AddComponent<CardController>().Init();
   // In registration (file) order the two are boomber.json, then pebble_popper.json.
   ScriptedRandom& random = Script({1, 0});
-  EXPECT_EQ(holder->GetRandomWeaponAmong(equipped)->info->ID, "Pebble Popper");
+  EXPECT_EQ(holder->GetRandomWeapon()->info->ID, "Pebble Popper");
   EXPECT_EQ(random.lastMax, 2);
-  holder->equippedCardIds = [&] { return equipped; };
   EXPECT_EQ(holder->GetRandomWeapon()->info->ID, "Boomber");
 
-  holder->equippedCardIds = {};
-  EXPECT_EQ(holder->GetRandomWeapon(), nullptr);
+  EXPECT_EQ(holder->GetRandomWeaponAmong({}), nullptr);
   EXPECT_EQ(holder->GetRandomWeaponAmong({"Unknown Gun"}), nullptr);
 }
 
@@ -148,14 +156,15 @@ TEST(SOHolderTest, WeaponDataInCardOrderAndById) {
 TEST(ContentStartUpTest, BothRegistriesReportTheirSetUpInOrder) {
   ScopedLogCapture log;
   Engine engine;
-  GameObject& root = engine.CreateScene("game").CreateObject("Start-up");
+  Scene& scene = engine.CreateScene("game");
+  GameObject& root = scene.CreateObject("Start-up");
   root.AddComponent<InitializationController>();
-  root.AddComponent<SOHolder>().weaponDataObjects = GameContent().weaponDataObjects();
-  root.AddComponent<PrefabHolder>().content = &GameContent();
+  AddContentControllers(scene, root, GameContent());
   engine.Frame(1.0f / 60);
   const auto lines = log.sink().PlainMessages();
   auto at = [&](const std::string& text) {
-    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
   };
   ASSERT_NE(at("SOHolder initialization successful!"), lines.end());
   ASSERT_NE(at("PrefabHolder initialization successful!"), lines.end());

@@ -58,7 +58,8 @@ TEST(WaveSplitTest, GroupsGetRoundedSharesAndTheLastTheRest) {
       {"all weights zero", {0, 0, 0}, 6, {0, 0, 6}},
       {"one group", {0.3f}, 9, {9}},
   };
-  for (const SplitCase& c : cases) EXPECT_EQ(GroupCounts(Archetype(c.weights), c.total), c.expected) << c.what;
+  for (const SplitCase& c : cases)
+    EXPECT_EQ(GroupCounts(Archetype(c.weights), c.total), c.expected) << c.what;
   EXPECT_TRUE(Archetype({}).Instantiate(5).empty());
 }
 
@@ -79,7 +80,8 @@ TEST(WaveSplitTest, PartsNeverGoNegativeAndAlwaysAddUpToTheWhole) {
     std::vector<float> weights(static_cast<size_t>(random.Range(1, 6)));
     for (float& w : weights) w = random.Range(0.0f, 2.0f);
     const int total = random.Range(0, 60);
-    for (const std::vector<int>& counts : {GroupCounts(Archetype(weights), total), EntryCounts(weights, total)}) {
+    for (const std::vector<int>& counts :
+         {GroupCounts(Archetype(weights), total), EntryCounts(weights, total)}) {
       EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), total);
       for (int n : counts) EXPECT_GE(n, 0);
     }

@@ -16,7 +16,8 @@ struct ToolRun {
 };
 
 ToolRun ValidateContent(const std::string& assets) {
-  const std::string command = std::string(PG_TEST_BIN_DIR) + "/validate-content --assets '" + assets + "' 2>&1";
+  const std::string command =
+      std::string(PG_TEST_BIN_DIR) + "/validate-content --assets '" + assets + "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
   std::string output;
@@ -34,14 +35,16 @@ TEST(ValidateContentToolTest, PassesOnTheShippedAssets) {
 
 TEST(ValidateContentToolTest, FailsNamingFileAndField) {
   pg::testing::ScratchAssets assets;
-  assets.Edit("data/level_data/level_07.json", [](nlohmann::json& j) { j["waves"] = nlohmann::json::array(); });
+  assets.Edit("data/level_data/level_07.json",
+              [](nlohmann::json& j) { j["waves"] = nlohmann::json::array(); });
   assets.Edit("data/board_data/board_ridge.json", [](nlohmann::json& j) { j["cells"].erase(0); });
   const ToolRun run = ValidateContent(assets.root().string());
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("error: data/level_data/level_07.json: waves: must hold at least one wave"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("error: data/board_data/board_ridge.json: cells: has 29 entries"), std::string::npos)
+  EXPECT_NE(run.output.find("error: data/board_data/board_ridge.json: cells: has 29 entries"),
+            std::string::npos)
       << run.output;
 }
 
