@@ -16,6 +16,7 @@
 #include "engine/render/camera_screen_mapping.h"
 #include "engine/render/render_module.h"
 #include "game/core/entry_scene.h"
+#include "game/content/content_loader.h"
 #include "game/core/game_scene.h"
 
 namespace pg {
@@ -49,14 +50,21 @@ EventToken BridgePointer(Window& window, Pointer& pointer) {
   });
 }
 
+// Every authored asset, loaded once; a bad file is reported and left out.
+std::unique_ptr<ContentDatabase> LoadGameContent() {
+  ContentLoadResult result = LoadContent(PG_ASSETS_DIR);
+  for (const ContentError& error : result.errors) log::Error(std::string("Content: ") + error.what());
+  return std::move(result.content);
+}
+
 // Headless: no window, no loading screen; the game scene starts at once.
-int RunHeadless(Engine& engine, const AppOptions& options) {
-  BuildGameScene(engine.CreateScene("Game"));
+int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
+  BuildGameScene(engine.CreateScene("Game"), &content);
   RunFrameLoop(engine, {options.frames.value_or(0), true});
   return 0;
 }
 
-int RunWindowed(Engine& engine, const AppOptions& options) {
+int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
   const bool offscreen = !options.screenshot.empty();
   WindowOptions windowOptions;
   windowOptions.hidden = offscreen;
@@ -82,7 +90,7 @@ int RunWindowed(Engine& engine, const AppOptions& options) {
   engine.AddModule(*render);
   EventToken bridge = BridgePointer(*window, engine.pointer());
 
-  BootGame(loader);
+  BootGame(loader, &content);
   RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
   int result = 0;
   if (offscreen && !render->SaveScreenshot(options.screenshot, &error)) {
@@ -105,13 +113,14 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnStopSignal);
   if (!options.dataDir.empty()) platform::SetDataFolderOverride(options.dataDir);
 
+  std::unique_ptr<ContentDatabase> content = LoadGameContent();  // outlives the engine's scenes
   Engine engine(options.seed);
   StopSignalModule stopSignal(engine);
   engine.AddModuleFirst(stopSignal);
   MainCameraScreenMapping cameraMapping;
   engine.pointer().SetScreenToWorld(&cameraMapping);
 
-  int result = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
+  int result = options.headless ? RunHeadless(engine, options, *content) : RunWindowed(engine, options, *content);
   // Quitting counts as going to the background: savers flush now.
   engine.NotifyPause(true);
   engine.pointer().SetScreenToWorld(nullptr);

@@ -79,10 +79,10 @@ EntrySceneController& BuildEntryScene(Scene& scene) {
   return controller;
 }
 
-Scene& BootGame(SceneLoader& loader) {
+Scene& BootGame(SceneLoader& loader, const ContentDatabase* content) {
   Application::SetVersion(PG_VERSION);
   int entry = loader.Register({"Entry", {}, [](Scene& s) { BuildEntryScene(s); }});
-  loader.Register({"Game", {}, [](Scene& s) { BuildGameScene(s); }});
+  loader.Register({"Game", {}, [content](Scene& s) { BuildGameScene(s, content); }});
   return *loader.LoadScene(entry);
 }
 

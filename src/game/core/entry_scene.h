@@ -9,13 +9,14 @@ namespace pg {
 
 class SceneLoader;
 class EntrySceneController;
+class ContentDatabase;
 
 EntrySceneController& BuildEntryScene(Scene& scene);
 
 // Registers the entry scene (build index 0) and the game scene (1), sets the
 // application's version and opens the entry scene. Call once after the engine and
 // its loader exist.
-Scene& BootGame(SceneLoader& loader);
+Scene& BootGame(SceneLoader& loader, const ContentDatabase* content = nullptr);
 
 // Loading-screen layout, world units (the view is 13.2 x 28.68 units).
 namespace entry_layout {

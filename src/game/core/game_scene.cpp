@@ -4,6 +4,8 @@
 #include "game/core/initialization_controller.h"
 #include "game/core/pool_controller.h"
 #include "game/core/task_queue.h"
+#include "game/content/content_database.h"
+#include "game/content/content_scene.h"
 #include "game/effects/camera_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/flow/battle_state.h"
@@ -40,13 +42,12 @@ void AddGameFlow(Scene& scene, GameObject& root) {
   scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
 }
 
-// The rarity assets come from the content (RarityController::rarities) once the
-// scene builder is handed the loaded content.
-void AddProgression(Scene& scene, GameObject& root) {
+void AddProgression(Scene& scene, GameObject& root, const ContentDatabase* content) {
   scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
   scene.CreateObject("CardController", &root).AddComponent<CardController>();
   scene.CreateObject("ChestController", &root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
-  scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
+  auto& rarity = scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
+  if (content) rarity.rarities = content->rarities();
   scene.CreateObject("UpgradeCostController", &root).AddComponent<UpgradeCostController>();
 }
 
@@ -62,7 +63,7 @@ void AddCamera(Scene& scene, GameObject& root) {
 
 }  // namespace
 
-GameObject& BuildGameScene(Scene& scene) {
+GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   GameObject& root = scene.CreateObject("Initialization");
   root.SetActive(false);
   root.AddComponent<InitializationController>();
@@ -71,8 +72,9 @@ GameObject& BuildGameScene(Scene& scene) {
   scene.CreateObject("SavedDataController", &root).AddComponent<SavedDataController>();
   scene.CreateObject("SettingsController", &root).AddComponent<SettingsController>();
   scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
+  if (content) AddContentControllers(scene, root, *content);
   AddGameFlow(scene, root);
-  AddProgression(scene, root);
+  AddProgression(scene, root, content);
   AddCamera(scene, root);
   scene.CreateObject("TutorialController", &root).AddComponent<TutorialController>();
   AddBoardControllers(scene, root);

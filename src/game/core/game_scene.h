@@ -7,6 +7,9 @@
 
 namespace pg {
 
-GameObject& BuildGameScene(Scene& scene);
+class ContentDatabase;
+
+// `content` (null for none: the registries are then absent) must outlive the scene.
+GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content = nullptr);
 
 }  // namespace pg
