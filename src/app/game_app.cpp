@@ -13,6 +13,7 @@
 #include "engine/platform/publisher_sdk.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/platform/window_pointer.h"
 #include "engine/render/camera_screen_mapping.h"
 #include "engine/render/render_module.h"
 #include "game/core/entry_scene.h"
@@ -36,19 +37,6 @@ class StopSignalModule final : public EngineModule {
  private:
   Engine& engine_;
 };
-
-// Mouse and touch from the window reach the engine's pointer; the window gives
-// viewport pixels with y down, the pointer wants y up.
-EventToken BridgePointer(Window& window, Pointer& pointer) {
-  return window.onPointer.Subscribe([&pointer](const WindowPointerEvent& e) {
-    Vec2 p{e.position.x, static_cast<float>(Screen::height()) - e.position.y};
-    switch (e.kind) {
-      case WindowPointerEvent::Kind::Down: pointer.FeedPress(p); break;
-      case WindowPointerEvent::Kind::Move: pointer.FeedMove(p); break;
-      case WindowPointerEvent::Kind::Up: pointer.FeedRelease(p); break;
-    }
-  });
-}
 
 // Every authored asset, loaded once; a bad file is reported and left out.
 std::unique_ptr<ContentDatabase> LoadGameContent() {
@@ -88,7 +76,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
   engine.AddModule(loader);
   engine.AddModule(sdk);
   engine.AddModule(*render);
-  EventToken bridge = BridgePointer(*window, engine.pointer());
+  WindowPointerConnection mouse(*window, engine.pointer());
 
   BootGame(loader, &content);
   RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
@@ -97,7 +85,6 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
     log::Error("Cannot write the screenshot: " + error);
     result = 1;
   }
-  window->onPointer.Unsubscribe(bridge);
   engine.NotifyPause(true);  // flush saves while every module still exists
   engine.RemoveModule(*render);
   engine.RemoveModule(sdk);

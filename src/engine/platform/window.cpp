@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/engine.h"
@@ -170,6 +171,34 @@ void Window::HandleEvent(const void* sdlEvent) {
     default:
       break;
   }
+}
+
+void Window::PostMouseEvent(WindowPointerEvent::Kind kind, Vec2 viewportPoint) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(impl_->window, &ww, &wh);
+  PixelSize d = drawableSize();
+  float sx = static_cast<float>(d.width) / static_cast<float>(ww);
+  float sy = static_cast<float>(d.height) / static_cast<float>(wh);
+  int x = static_cast<int>(std::lround((viewportPoint.x + static_cast<float>(impl_->viewport.x)) / sx));
+  int y = static_cast<int>(std::lround((viewportPoint.y + static_cast<float>(impl_->viewport.y)) / sy));
+  SDL_Event e{};
+  Uint32 id = SDL_GetWindowID(impl_->window);
+  if (kind == WindowPointerEvent::Kind::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = id;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = impl_->pointerDown ? SDL_BUTTON_LMASK : 0;
+  } else {
+    e.type = kind == WindowPointerEvent::Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = id;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = kind == WindowPointerEvent::Kind::Down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
 }
 
 void Window::OnFrameEnd() {

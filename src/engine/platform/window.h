@@ -51,6 +51,11 @@ class Window final : public EngineModule {
   // Pointer input, raised while events are pumped.
   Event<const WindowPointerEvent&> onPointer;
 
+  // Queues a left-mouse event at a game-viewport point (top-left origin) as the
+  // system would deliver it; the next frame's event pump handles it like a real
+  // one. For bots and window tests.
+  void PostMouseEvent(WindowPointerEvent::Kind kind, Vec2 viewportPoint);
+
  private:
   struct Impl;
   explicit Window(std::unique_ptr<Impl> impl);

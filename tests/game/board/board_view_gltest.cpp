@@ -10,6 +10,8 @@
 #include "common/gl_fixture.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/log/log.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window_pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_screen_mapping.h"
 #include "game/board/board_cell_data.h"
@@ -159,6 +161,34 @@ TEST_F(BoardViewGl, TheSetupBoardDrawsItsCellsChainWeaponShopAndHeldBuilding) {
   EXPECT_TRUE(rock.r > 100 && rock.r < 170 && std::abs(rock.r - rock.b) < 50) << "grey rock";
   const test::Rgb tile = PixelAtWorld(At(16));
   EXPECT_GT(tile.g, 200) << "a light tile";
+}
+
+// The whole desktop path: mouse events queued in the window's system event queue
+// reach the pointer through the window's pump and drag an offer onto a cell.
+TEST_F(BoardViewGl, AnOfferDraggedWithTheWindowsMouseLandsOnTheCell) {
+  WindowPointerConnection mouse(*window, engine->pointer());
+  board->InstantiateBoard(content->Find<BoardDataSO>("board_tutorial"));
+  shop->OfferThreeBuildings();
+  RenderSeconds(1.0f);
+  Building* offer = shop->currentBuildings[0].building.get();
+  ASSERT_NE(offer, nullptr);
+  const int coinsBefore = CurrencyController::Instance()->GetAmount(CurrencyType::Coin);
+  // Viewport points with y down, as the window reports them.
+  auto windowPoint = [](Vec2 yUp) { return Vec2{yUp.x, static_cast<float>(Screen::height()) - yUp.y}; };
+  const Vec2 from = windowPoint(mapping.WorldToScreen(offer->transform().position().xy()));
+  const Vec2 to = windowPoint(mapping.WorldToScreen(At(11)) - Vec2{0, DraggingController::Instance()->fingerOffset});
+
+  window->PostMouseEvent(WindowPointerEvent::Kind::Down, from);
+  RenderFrame();
+  for (int i = 1; i <= 20; ++i) {
+    window->PostMouseEvent(WindowPointerEvent::Kind::Move, from + (to - from) * (i / 20.0f));
+    RenderFrame();
+  }
+  window->PostMouseEvent(WindowPointerEvent::Kind::Up, to);
+  RenderSeconds(0.5f);  // the landing takes 0.15 s
+
+  EXPECT_EQ(board->GetCellData(11)->Building(), offer);
+  EXPECT_LT(CurrencyController::Instance()->GetAmount(CurrencyType::Coin), coinsBefore);
 }
 
 }  // namespace
