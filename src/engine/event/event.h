@@ -63,7 +63,9 @@ class Event {
   std::weak_ptr<void> lifetime() const { return state_; }
 };
 
-// Unsubscribes on destruction; harmless if the event died first.
+// Unsubscribes on destruction; harmless if the event died first. A copy holds no
+// subscription, so components that keep one stay copyable (a copied component
+// starts unheard, like a copied Event).
 class ScopedSubscription {
  public:
   ScopedSubscription() = default;
@@ -83,8 +85,11 @@ class ScopedSubscription {
     o.undo_ = nullptr;
     return *this;
   }
-  ScopedSubscription(const ScopedSubscription&) = delete;
-  ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+  ScopedSubscription(const ScopedSubscription&) {}
+  ScopedSubscription& operator=(const ScopedSubscription& other) {
+    if (this != &other) Reset();
+    return *this;
+  }
   ~ScopedSubscription() { Reset(); }
   void Reset() {
     if (undo_) undo_();

@@ -111,11 +111,11 @@ void CardController::OnInitialized() {
       if (restored.insert(weapon.id).second) weaponCards_.emplace_back(weapon.id, 0);
   }
   // Nothing is written now: the first change or flush writes the list.
-  if (forceSave) forceSave_.subscription = ScopedSubscription(*forceSave, [this] { SaveCardData(); });
+  if (forceSave) forceSave_ = ScopedSubscription(*forceSave, [this] { SaveCardData(); });
 }
 
 void CardController::OnDestroy() {
-  forceSave_.subscription.Reset();
+  forceSave_.Reset();
   MonoSingleton<CardController>::OnDestroy();
 }
 

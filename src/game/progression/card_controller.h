@@ -83,12 +83,6 @@ class CardController final : public MonoSingleton<CardController> {
   void OnDestroy() override;
 
  private:
-  struct SaveSubscription {
-    SaveSubscription() = default;
-    SaveSubscription(const SaveSubscription&) {}
-    SaveSubscription& operator=(const SaveSubscription&) { return *this; }
-    ScopedSubscription subscription;
-  };
 
   CardData* Find(const std::string& id);
   int FirstFreeSlot(const CardData* except) const;
@@ -99,7 +93,7 @@ class CardController final : public MonoSingleton<CardController> {
   void SaveCardData();
 
   std::vector<CardData> weaponCards_;
-  SaveSubscription forceSave_;
+  ScopedSubscription forceSave_;
 };
 
 }  // namespace pg

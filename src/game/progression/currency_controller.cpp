@@ -44,11 +44,11 @@ void CurrencyController::OnInitialized() {
   // Coins are not restored: every battle sets its own starting coins.
   ChangeAmount(currencyData_.gold, CurrencyType::Gold, false);
   ChangeAmount(currencyData_.diamond, CurrencyType::Diamond, false);
-  forceSave_.subscription = ScopedSubscription(*forceSave, [this] { SaveCurrency(); });
+  forceSave_ = ScopedSubscription(*forceSave, [this] { SaveCurrency(); });
 }
 
 void CurrencyController::OnDestroy() {
-  forceSave_.subscription.Reset();
+  forceSave_.Reset();
   MonoSingleton<CurrencyController>::OnDestroy();
 }
 

@@ -49,12 +49,6 @@ class CurrencyController final : public MonoSingleton<CurrencyController> {
   void OnDestroy() override;
 
  private:
-  struct SaveSubscription {
-    SaveSubscription() = default;
-    SaveSubscription(const SaveSubscription&) {}
-    SaveSubscription& operator=(const SaveSubscription&) { return *this; }
-    ScopedSubscription subscription;
-  };
 
   CurrencyData& Data(CurrencyType type);
   const CurrencyData& Data(CurrencyType type) const;
@@ -63,7 +57,7 @@ class CurrencyController final : public MonoSingleton<CurrencyController> {
 
   std::map<CurrencyType, CurrencyData> bank_;
   save_records::Currency currencyData_;
-  SaveSubscription forceSave_;
+  ScopedSubscription forceSave_;
 };
 
 }  // namespace pg

@@ -32,7 +32,7 @@ SavedDataController::SavedDataController(const SavedDataController& other)
 
 void SavedDataController::OnInitialized() {
   SetUpStore();
-  pause_.subscription = ScopedSubscription(Engine::Current().onApplicationPause,
+  pause_ = ScopedSubscription(Engine::Current().onApplicationPause,
                                            [this](bool paused) { OnApplicationPause(paused); });
 }
 
@@ -45,7 +45,7 @@ void SavedDataController::SetUpStore() {
 }
 
 void SavedDataController::OnDestroy() {
-  pause_.subscription.Reset();
+  pause_.Reset();
   MonoSingleton<SavedDataController>::OnDestroy();
 }
 

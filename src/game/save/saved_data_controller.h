@@ -100,13 +100,6 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   void OnDestroy() override;
 
  private:
-  // A copy of the holder starts without the subscription.
-  struct PauseSubscription {
-    PauseSubscription() = default;
-    PauseSubscription(const PauseSubscription&) {}
-    PauseSubscription& operator=(const PauseSubscription&) { return *this; }
-    ScopedSubscription subscription;
-  };
 
   void OnApplicationPause(bool paused);
   void SaveDebounce(const std::string& key, const std::function<void()>& action);
@@ -123,7 +116,7 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   std::unordered_map<std::string, RoutineHandle> saveDebounceCoroutines_;
   std::shared_ptr<PersistentStore> store_;
   std::filesystem::path dataRoot_;
-  PauseSubscription pause_;
+  ScopedSubscription pause_;
 };
 
 }  // namespace pg

@@ -38,11 +38,11 @@ void SettingsController::OnInitialized() {
   sfxSettingValue_ = settings.sfxSettingValue;
   hapticSettingValue_ = settings.hapticSettingValue;
   Haptics::SetEnabled(hapticSettingValue_);
-  forceSave_.subscription = ScopedSubscription(*forceSave, [this] { SaveSettings(); });
+  forceSave_ = ScopedSubscription(*forceSave, [this] { SaveSettings(); });
 }
 
 void SettingsController::OnDestroy() {
-  forceSave_.subscription.Reset();
+  forceSave_.Reset();
   MonoSingleton<SettingsController>::OnDestroy();
 }
 

@@ -30,18 +30,12 @@ class SettingsController final : public MonoSingleton<SettingsController> {
   void OnDestroy() override;
 
  private:
-  struct SaveSubscription {
-    SaveSubscription() = default;
-    SaveSubscription(const SaveSubscription&) {}
-    SaveSubscription& operator=(const SaveSubscription&) { return *this; }
-    ScopedSubscription subscription;
-  };
 
   void SaveSettings();
 
   float sfxSettingValue_ = 1.0f;
   bool hapticSettingValue_ = false;
-  SaveSubscription forceSave_;
+  ScopedSubscription forceSave_;
 };
 
 }  // namespace pg
