@@ -61,6 +61,7 @@ std::map<std::string, ShaderSource>& library() {
 }  // namespace
 
 void ShaderLibrary::Register(const std::string& name, ShaderSource source) {
+  if (source.vertex.empty()) source.vertex = kDefaultVertex;
   library()[name] = std::move(source);
 }
 

@@ -9,7 +9,7 @@
 namespace pg {
 
 struct ShaderSource {
-  std::string vertex;
+  std::string vertex;  // empty: the default sprite vertex stage (outputs vLocal, vFrame, vColor, vTexture)
   std::string fragment;
 };
 

@@ -5,25 +5,6 @@
 namespace pg {
 namespace {
 
-// The batcher's vertex layout, as the default sprite shader reads it.
-const char* kVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aLocal;
-layout(location = 2) in vec4 aFrame;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in float aTexture;
-uniform mat4 uProjection;
-out vec2 vLocal;
-out vec4 vFrame;
-out vec4 vColor;
-void main() {
-  vLocal = aLocal;
-  vFrame = aFrame;
-  vColor = aColor;
-  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
-}
-)";
-
 const char* kFragment = R"(
 in vec2 vLocal;
 in vec4 vFrame;
@@ -63,7 +44,7 @@ void main() {
 }  // namespace
 
 void RegisterLiquidShader() {
-  if (!ShaderLibrary::Find(kLiquidShader)) ShaderLibrary::Register(kLiquidShader, {kVertex, kFragment});
+  if (!ShaderLibrary::Find(kLiquidShader)) ShaderLibrary::Register(kLiquidShader, {{}, kFragment});
 }
 
 }  // namespace pg
