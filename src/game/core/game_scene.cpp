@@ -28,19 +28,6 @@
 namespace pg {
 namespace {
 
-void AddGameFlow(Scene& scene, GameObject& root) {
-  GameObject& game = scene.CreateObject("GameController", &root);
-  game.AddComponent<GameController>();
-  GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
-  machine.AddComponent<GameFlowStateMachine>();
-  machine.AddComponent<GameflowStatePropertiesManager>();
-  GameObject& menu = scene.CreateObject("Menu", &machine);
-  menu.AddComponent<IMenu>();
-  menu.AddComponent<TaskQueue>();
-  scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
-  scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
-  scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
-}
 
 void AddProgression(Scene& scene, GameObject& root, const ContentDatabase* content) {
   scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
@@ -62,6 +49,21 @@ void AddCamera(Scene& scene, GameObject& root) {
 }
 
 }  // namespace
+
+GameController& AddGameFlow(Scene& scene, GameObject& parent) {
+  GameObject& game = scene.CreateObject("GameController", &parent);
+  GameController& controller = game.AddComponent<GameController>();
+  GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
+  machine.AddComponent<GameFlowStateMachine>();
+  machine.AddComponent<GameflowStatePropertiesManager>();
+  GameObject& menu = scene.CreateObject("Menu", &machine);
+  menu.AddComponent<IMenu>();
+  menu.AddComponent<TaskQueue>();
+  scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
+  scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
+  scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
+  return controller;
+}
 
 GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   GameObject& root = scene.CreateObject("Initialization");

@@ -8,6 +8,11 @@
 namespace pg {
 
 class ContentDatabase;
+class GameController;
+
+// The game controller with its game-flow machine, flag holder and the four states
+// (the menu's task queue beside it), below `parent`.
+GameController& AddGameFlow(Scene& scene, GameObject& parent);
 
 // `content` (null for none: the registries are then absent) must outlive the scene.
 GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content = nullptr);

@@ -22,6 +22,7 @@
 #include "game/board/pipe.h"
 #include "game/content/content_loader.h"
 #include "game/content/content_scene.h"
+#include "game/core/game_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
 #include "game/core/task_queue.h"
@@ -68,16 +69,8 @@ class BoardFixture : public SceneFixture {
     cards = &Add<CardController>(root);
     sounds = &Add<SoundController>(root);
     board = &Add<BoardController>(root);
-    game = &Add<GameController>(root);
-    GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game->gameObject());
-    machine.AddComponent<GameFlowStateMachine>();
-    machine.AddComponent<GameflowStatePropertiesManager>();
-    GameObject& menu = scene.CreateObject("Menu", &machine);
-    menu.AddComponent<IMenu>();
-    menu.AddComponent<TaskQueue>();
-    scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
-    scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
-    scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
+    game = &AddGameFlow(scene, root);
+    order_.push_back(game);
     shop = &Add<BuildingShopController>(root);
     waves = &Add<EnemyWaveController>(root);
     drag = &Add<DraggingController>(root);

@@ -24,6 +24,7 @@
 #include "game/content/content_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
+#include "game/core/game_scene.h"
 #include "game/core/task_queue.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
@@ -57,16 +58,7 @@ class BoardViewGl : public test::GlFixture {
     AddContentControllers(scene, root, *content);
     scene.CreateObject("CardController", &root).AddComponent<CardController>();
     AddBoardControllers(scene, root);
-    GameObject& game = scene.CreateObject("GameController", &root);
-    game.AddComponent<GameController>();
-    GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
-    machine.AddComponent<GameFlowStateMachine>();
-    machine.AddComponent<GameflowStatePropertiesManager>();
-    scene.CreateObject("Menu", &machine).AddComponent<IMenu>();
-    machine.transform().GetChild(0)->gameObject().AddComponent<TaskQueue>();
-    scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
-    scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
-    scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
+    AddGameFlow(scene, root);
     scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
     GameObject& cam = scene.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
