@@ -28,7 +28,6 @@
 namespace pg {
 namespace {
 
-
 void AddProgression(Scene& scene, GameObject& root, const ContentDatabase* content) {
   scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
   scene.CreateObject("CardController", &root).AddComponent<CardController>();
