@@ -34,14 +34,14 @@ struct BodyRecord {
 };
 
 // A collider's shape in the frame of the body carrying it.
-struct ShapeSpec {
+struct ShapeParams {
   bool circle = true;
   b2Vec2 centre{0, 0};
   float radius = 0;
   b2Vec2 half{0, 0};
   float angle = 0;
   bool trigger = false;
-  bool NearlyEqual(const ShapeSpec& o) const;
+  bool NearlyEqual(const ShapeParams& o) const;
 };
 
 struct ColliderRecord {
@@ -50,7 +50,7 @@ struct ColliderRecord {
   BodyRecord* attached = nullptr;   // the body whose fixture this is
   std::unique_ptr<BodyRecord> own;  // own static body while no Rigidbody2D carries it
   b2Fixture* fixture = nullptr;
-  ShapeSpec built;
+  ShapeParams built;
   bool IsStatic() const;
   GameObject* CarrierObject() const;  // object of the carrying Rigidbody2D, or null
 };

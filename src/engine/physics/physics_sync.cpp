@@ -34,51 +34,51 @@ Rigidbody2D* FindCarrier(Collider2D& c) {
   return nullptr;
 }
 
-ShapeSpec ComputeSpec(Collider2D& c, const BodyRecord& carrier) {
+ShapeParams ComputeShapeParams(Collider2D& c, const BodyRecord& carrier) {
   const Transform& t = c.transform();
   ColliderShape2D shape = c.shape();
   Vec3 s = t.lossyScale();
   Vec2 off = c.offset();
-  ShapeSpec spec;
-  spec.trigger = c.isTrigger();
-  spec.circle = shape.kind == ColliderShape2D::Kind::Circle;
+  ShapeParams params;
+  params.trigger = c.isTrigger();
+  params.circle = shape.kind == ColliderShape2D::Kind::Circle;
   if (!carrier.rb || &carrier.rb->transform() == &t) {
-    spec.centre = SafePoint({off.x * s.x, off.y * s.y});
+    params.centre = SafePoint({off.x * s.x, off.y * s.y});
   } else {
     // On a child of the body: place it in the body's frame.
     Vec3 w = t.TransformPoint(Vec3(off));
-    spec.centre = SafePoint(b2MulT(carrier.body->GetTransform(), b2Vec2(w.x, w.y)));
+    params.centre = SafePoint(b2MulT(carrier.body->GetTransform(), b2Vec2(w.x, w.y)));
     float a = ZAngleRad(t) - carrier.body->GetAngle();
-    spec.angle = std::isfinite(a) ? a : 0;
+    params.angle = std::isfinite(a) ? a : 0;
   }
-  if (spec.circle) {
-    spec.radius = SafeExtent(shape.radius * std::max(std::abs(s.x), std::abs(s.y)));
+  if (params.circle) {
+    params.radius = SafeExtent(shape.radius * std::max(std::abs(s.x), std::abs(s.y)));
   } else {
-    spec.half = {SafeExtent(std::abs(shape.size.x * s.x) * 0.5f),
+    params.half = {SafeExtent(std::abs(shape.size.x * s.x) * 0.5f),
                  SafeExtent(std::abs(shape.size.y * s.y) * 0.5f)};
   }
-  return spec;
+  return params;
 }
 
-void BuildFixture(ColliderRecord& rec, BodyRecord& carrier, const ShapeSpec& spec) {
+void BuildFixture(ColliderRecord& rec, BodyRecord& carrier, const ShapeParams& params) {
   b2FixtureDef def;
-  def.isSensor = spec.trigger;
+  def.isSensor = params.trigger;
   def.density = 1;
   def.friction = 0.4f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
   b2CircleShape circle;
   b2PolygonShape box;
-  if (spec.circle) {
-    circle.m_p = spec.centre;
-    circle.m_radius = spec.radius;
+  if (params.circle) {
+    circle.m_p = params.centre;
+    circle.m_radius = params.radius;
     def.shape = &circle;
   } else {
-    box.SetAsBox(spec.half.x, spec.half.y, spec.centre, spec.angle);
+    box.SetAsBox(params.half.x, params.half.y, params.centre, params.angle);
     def.shape = &box;
   }
   rec.fixture = carrier.body->CreateFixture(&def);
   rec.attached = &carrier;
-  rec.built = spec;
+  rec.built = params;
 }
 
 bool Near(float a, float b) { return std::abs(a - b) <= kTolerance; }
@@ -86,7 +86,7 @@ bool Near(b2Vec2 a, b2Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 
 }  // namespace
 
-bool ShapeSpec::NearlyEqual(const ShapeSpec& o) const {
+bool ShapeParams::NearlyEqual(const ShapeParams& o) const {
   return circle == o.circle && trigger == o.trigger && Near(centre, o.centre) && Near(radius, o.radius) &&
          Near(half, o.half) && Near(angle, o.angle);
 }
@@ -151,10 +151,10 @@ void WorldState::Sync() {
       PullPose(*rec.own, c.transform());
       carrier = rec.own.get();
     }
-    ShapeSpec spec = ComputeSpec(c, *carrier);
-    if (rec.fixture && rec.attached == carrier && spec.NearlyEqual(rec.built)) continue;
+    ShapeParams params = ComputeShapeParams(c, *carrier);
+    if (rec.fixture && rec.attached == carrier && params.NearlyEqual(rec.built)) continue;
     DetachFixture(rec);
-    BuildFixture(rec, *carrier, spec);
+    BuildFixture(rec, *carrier, params);
   }
   structureDirty = false;
   syncedStamp = Transform::changeStamp();
