@@ -1,25 +1,12 @@
 #include "game/save/settings_controller.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
+#include "engine/math/approx.h"
 #include "engine/math/vec.h"
 #include "engine/platform/haptics.h"
 #include "game/effects/vibrations.h"
 #include "game/save/saved_data_controller.h"
 
 namespace pg {
-namespace {
-
-// Equal within a millionth of the larger magnitude, or eight smallest floats.
-bool Approximately(float a, float b) {
-  const float tolerance =
-      std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
-  return std::fabs(a - b) < tolerance;
-}
-
-}  // namespace
 
 SettingsController::SettingsController(const SettingsController& other)
     : MonoSingleton<SettingsController>(other),
@@ -53,7 +40,7 @@ void SettingsController::UpdateSfxSetting(float newValue) {
 }
 
 void SettingsController::UpdateHapticSetting(float newValue) {
-  const bool on = Approximately(math::Clamp01(newValue), 1.0f);
+  const bool on = math::Approximately(math::Clamp01(newValue), 1.0f);
   hapticSettingValue_ = on;
   hapticSettingValueChanged.Raise(on);
   Haptics::SetEnabled(on);
