@@ -116,24 +116,14 @@ void SavedDataController::SaveCurrency(int coin, int gold, int diamond) {
   auto write = [this, record = Currency{coin, gold, diamond}] {
     WriteSection(CURRENCY_SAVE_DATA_FILE_NAME, "Currency", record);
   };
-  if (forceSaveEnabled_) {
-    CancelPending(kCurrencyKey);
-    write();
-  } else {
-    SaveDebounce(kCurrencyKey, write);
-  }
+  SaveNowOrDebounce(kCurrencyKey, std::move(write));
 }
 
 void SavedDataController::SaveCardsFrom(std::function<Cards()> liveCards) {
   auto write = [this, liveCards = std::move(liveCards)] {
     WriteSection(CARDS_SAVE_DATA_FILE_NAME, "Cards", liveCards());
   };
-  if (forceSaveEnabled_) {
-    CancelPending(kCardsKey);
-    write();
-  } else {
-    SaveDebounce(kCardsKey, write);
-  }
+  SaveNowOrDebounce(kCardsKey, std::move(write));
 }
 
 void SavedDataController::SaveTutorials(const std::vector<std::string>& completedTutorials,
@@ -141,24 +131,14 @@ void SavedDataController::SaveTutorials(const std::vector<std::string>& complete
   auto write = [this, list = &completedTutorials, hasCompletedTutorialLevel] {
     WriteSection(TUTORIAL_SAVE_DATA_FILE_NAME, "Tutorial", Tutorial{*list, hasCompletedTutorialLevel});
   };
-  if (forceSaveEnabled_) {
-    CancelPending(kTutorialsKey);
-    write();
-  } else {
-    SaveDebounce(kTutorialsKey, write);
-  }
+  SaveNowOrDebounce(kTutorialsKey, std::move(write));
 }
 
 void SavedDataController::SaveSettings(float newSfxSettingValue, bool newHapticSettingValue) {
   auto write = [this, record = Settings{newSfxSettingValue, newHapticSettingValue}] {
     WriteSection(SETTINGS_SAVE_DATA_FILE_NAME, "Settings", record);
   };
-  if (forceSaveEnabled_) {
-    CancelPending(kSettingsKey);
-    write();
-  } else {
-    SaveDebounce(kSettingsKey, write);
-  }
+  SaveNowOrDebounce(kSettingsKey, std::move(write));
 }
 
 void SavedDataController::SaveProgress(int currentLevelIndex, float currentLevelProgressPercentage,
@@ -178,10 +158,19 @@ bool SavedDataController::HasPendingSave(std::string_view debounceKey) const {
   return saveDebounceCoroutines_.count(std::string(debounceKey)) > 0;
 }
 
-void SavedDataController::SaveDebounce(const std::string& key, const std::function<void()>& action) {
+// Debounced, or at once while paused (see OnApplicationPause).
+void SavedDataController::SaveNowOrDebounce(const std::string& key, std::function<void()> action) {
+  if (!forceSaveEnabled_) {
+    SaveDebounce(key, std::move(action));
+    return;
+  }
   CancelPending(key);
-  RoutineHandle handle =
-      StartRoutine(*this, DebounceRoutine(key, action, forceSaveEnabled_ ? 0.0f : saveDebounceDelay));
+  action();
+}
+
+void SavedDataController::SaveDebounce(const std::string& key, std::function<void()> action) {
+  CancelPending(key);
+  RoutineHandle handle = StartRoutine(*this, DebounceRoutine(key, action, saveDebounceDelay));
   if (!handle) {
     action();  // an inactive controller runs no routines: write now rather than never
     return;

@@ -100,9 +100,9 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   void OnDestroy() override;
 
  private:
-
   void OnApplicationPause(bool paused);
-  void SaveDebounce(const std::string& key, const std::function<void()>& action);
+  void SaveNowOrDebounce(const std::string& key, std::function<void()> action);
+  void SaveDebounce(const std::string& key, std::function<void()> action);
   void CancelPending(const std::string& key);
   Routine DebounceRoutine(std::string key, std::function<void()> action, float delay);
   void SetUpStore();
