@@ -34,6 +34,20 @@ std::string UtcStamp() {
   return text;
 }
 
+// A file name must name a file below the root: "SaveData/Currency", never
+// "/elsewhere", "../elsewhere" or a folder ("SaveData/").
+bool StaysBelowRoot(std::string_view file) {
+  const std::filesystem::path path(file);
+  if (path.empty() || path.has_root_path() || !path.has_filename()) return false;
+  for (const std::filesystem::path& part : path)
+    if (part == "..") return false;
+  return true;
+}
+
+std::string OutsideRoot(std::string_view file) {
+  return "\"" + std::string(file) + "\" does not name a file below the save folder";
+}
+
 }  // namespace
 
 struct PersistentStore::Read {  // NOLINT(bugprone-exception-escape)
@@ -122,8 +136,13 @@ LoadReport PersistentStore::LoadJson(std::string_view file, std::string_view key
     return r;
   };
 
-  const std::filesystem::path main = PathOf(file);
   LoadReport report;
+  if (!StaysBelowRoot(file)) {
+    report.error = StoreError::Io;
+    report.detail = OutsideRoot(file);
+    return report;
+  }
+  const std::filesystem::path main = PathOf(file);
   Read r = attempt(main, report.movedAside);
   report.error = r.error;
   report.detail = r.detail;
@@ -149,6 +168,7 @@ SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key
     report.detail = std::move(why);
     return report;
   };
+  if (!StaysBelowRoot(file)) return fail(OutsideRoot(file));
   const std::filesystem::path main = PathOf(file);
   const std::filesystem::path folder = main.parent_path();
   const std::filesystem::path temp = TempOf(main);

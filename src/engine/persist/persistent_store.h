@@ -7,7 +7,8 @@
 // the current good file becomes the backup (<name>.bak), the temporary file is
 // renamed over it and the folder is synced. A file that fails to decrypt or parse
 // is moved aside to <name>.corrupt-<UTC time>, never overwritten, and the backup
-// answers in its place when it verifies. Main thread only.
+// answers in its place when it verifies. A file name that is absolute, climbs
+// out with "..", or names a folder is refused (an Io error). Main thread only.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -112,6 +112,26 @@ TEST_F(StoreTest, OtherKeysOfAFileSurviveAWrite) {
   EXPECT_EQ(store.Load<Sample>(kFile, kKey).value, kFirst);
 }
 
+TEST_F(StoreTest, FileNamesOutsideTheRootAreRefused) {
+  const std::filesystem::path root = folder / "root";
+  PersistentStore inner(root, ring, files);
+  const std::string outside = (folder / "outside").string();
+  for (const std::string& name : {std::string(), outside, std::string("../outside"),
+                                  std::string("SaveData/../../outside"), std::string("SaveData/")}) {
+    SCOPED_TRACE(name);
+    const SaveReport saved = inner.Save(name, kKey, kFirst);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.detail.find("below the save folder"), std::string::npos);
+    const Loaded<Sample> loaded = inner.Load<Sample>(name, kKey, kFallback);
+    EXPECT_EQ(loaded.report.error, StoreError::Io);
+    EXPECT_EQ(loaded.value, kFallback);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "outside"));
+  EXPECT_FALSE(std::filesystem::exists(root / "SaveData"));
+  // A plain name below the root still works.
+  EXPECT_TRUE(inner.Save("SaveData/Section", kKey, kFirst).ok);
+}
+
 // Each way a file can break: the load reports it, hands out the fallback, moves
 // the file aside byte for byte, and the next save leaves the aside copy alone.
 struct BrokenCase {
