@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -66,11 +67,22 @@ bool SameFile(const std::filesystem::path& a, const char* b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+// Whether `home` is `folder` or lies below it ("/home" holds "/home/p").
+bool HoldsHome(const std::filesystem::path& folder, const char* home) {
+  if (!home || !*home) return false;
+  std::error_code ec;
+  const std::filesystem::path f = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) return false;
+  const std::filesystem::path h = std::filesystem::weakly_canonical(home, ec);
+  if (ec) return false;
+  return std::mismatch(f.begin(), f.end(), h.begin(), h.end()).first == f.end();
+}
+
 }  // namespace
 
 ClearResult ClearAllData(const std::filesystem::path& dataFolder) {
   ClearResult result;
-  if (dataFolder.empty() || SameFile(dataFolder, "/") || SameFile(dataFolder, std::getenv("HOME"))) {
+  if (dataFolder.empty() || SameFile(dataFolder, "/") || HoldsHome(dataFolder, std::getenv("HOME"))) {
     result.ok = false;
     result.detail = "refusing to clear " + dataFolder.string();
     return result;

@@ -1,8 +1,8 @@
 #pragma once
 // Clearing all saved data: removes everything inside the data folder and keeps
 // the folder. Symbolic links are removed as links, never followed, so nothing
-// outside the folder is touched. Refuses a folder that is itself a link, "/", or
-// the home folder.
+// outside the folder is touched. Refuses a folder that is itself a link, "/", the
+// home folder, or a folder holding the home folder.
 #include <filesystem>
 #include <string>
 

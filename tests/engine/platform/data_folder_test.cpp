@@ -81,7 +81,14 @@ TEST(ClearAllDataTest, RefusesALinkedFolderRootAndHome) {
   EXPECT_FALSE(ClearAllData("/").ok);
   ScopedEnv home("HOME", (root / "real").string());
   EXPECT_FALSE(ClearAllData(root / "real").ok);
+  // A data folder above the home folder (a mistyped --data-dir) would empty it.
+  EXPECT_FALSE(ClearAllData(root.path()).ok);
+  EXPECT_FALSE(ClearAllData(root / "real" / "..").ok);
   EXPECT_TRUE(std::filesystem::exists(root / "real" / "keep.txt"));
+  // A sibling whose name merely starts like the home folder is fine.
+  Touch(root / "real-data" / "x");
+  EXPECT_TRUE(ClearAllData(root / "real-data").ok);
+  EXPECT_TRUE(std::filesystem::is_empty(root / "real-data"));
 }
 
 TEST(ClearAllDataTest, MissingFolderIsAlreadyClear) {
