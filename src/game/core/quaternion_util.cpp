@@ -9,6 +9,8 @@
 namespace pg::QuaternionUtil {
 
 float SmoothDampFloat(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  // No time passed: nothing moves (and the overshoot guard below would divide by 0).
+  if (!(deltaTime > 0)) return current;
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2.0f / smoothTime;
   float x = omega * deltaTime;

@@ -9,7 +9,8 @@ namespace pg::QuaternionUtil {
 Quat SmoothDamp(Quat rot, Quat target, Quat& deriv, float time);
 Quat SmoothDamp(Quat rot, Quat target, Quat& deriv, float time, float deltaTime);
 
-// Critically damped scalar smooth-damp (no speed limit).
+// Critically damped scalar smooth-damp (no speed limit); a step of no time
+// changes neither the value nor the velocity.
 float SmoothDampFloat(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 }  // namespace pg::QuaternionUtil

@@ -52,5 +52,15 @@ TEST(SmoothDampTest, TurnsTheShortWayAndIgnoresAZeroStep) {
   EXPECT_EQ(keep, (Quat{0.1f, 0.2f, 0.3f, 0.4f}));
 }
 
+TEST(SmoothDampTest, AZeroStepLeavesValueAndVelocityAlone) {
+  // At the target with no time passed the overshoot guard used to give a NaN velocity.
+  for (float current : {2.0f, 5.0f}) {
+    SCOPED_TRACE(current);
+    float velocity = 0.5f;
+    EXPECT_EQ(QuaternionUtil::SmoothDampFloat(current, 5.0f, velocity, 0.1f, 0.0f), current);
+    EXPECT_EQ(velocity, 0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace pg
