@@ -30,8 +30,8 @@ void TovLog::LogWarning(std::string_view message, const Object* context) {
 
 void TovLog::LogError(std::string_view message, const Object* context) {
   if (!Allows(LogLevel::ERROR)) return;
-  log::Error("<color=#e22a2a>[" + ContextName(context) + "] Error:</color><color=#df6d6d> " +
-                 fmt::format("{0}</color>", message),
+  log::Error(fmt::format("<color=#e22a2a>[{0}] Error:</color><color=#df6d6d> {1}</color>",
+                         ContextName(context), message),
              context);
 }
 
