@@ -24,12 +24,14 @@ int UpgradeCostController::GetCardCostForLevel(int level) const {
   const float c = static_cast<float>(tierBaseCardCost[tier]);
   const float total = static_cast<float>(tierTotalCards[tier]);
 
+  // A tier of fewer than two points has no curve: it costs its total.
+  if (n < 2) return tierTotalCards[tier];
   float curveSum = 0;
   for (int j = 0; j < n; ++j)
-    if (n > 1) curveSum += std::pow(static_cast<float>(j) / static_cast<float>(n - 1), cardCostCurveExponent);
+    curveSum += std::pow(static_cast<float>(j) / static_cast<float>(n - 1), cardCostCurveExponent);
   if (!(curveSum > 0)) return tierTotalCards[tier];
 
-  const float x = n - 1 < 1 ? 0.0f : static_cast<float>(k) / static_cast<float>(n - 1);
+  const float x = static_cast<float>(k) / static_cast<float>(n - 1);
   const float e = (total - static_cast<float>(n) * c) / curveSum;
   return RoundHalfToEven(e * std::pow(x, cardCostCurveExponent) + c);
 }
