@@ -1,6 +1,7 @@
 // The readers of the data assets: JSON fields to ...SO fields, with the rules each
 // file must keep on its own.
 #include <set>
+#include <type_traits>
 
 #include "game/content/content_loader_impl.h"
 #include "game/content/content_paths.h"
@@ -16,26 +17,27 @@ std::string Str(float v) {
   return s;
 }
 
-int IntAtLeast(const JsonReader& r, std::string_view key, int fallback, int min) {
-  auto field = r.Find(key);
-  if (!field) return fallback;
-  const int v = field->AsInt();
-  if (v < min) field->Fail("must be at least " + Str(min) + ", found " + Str(v));
+template <class T>
+T AtLeast(const JsonReader& field, T min) {
+  T v;
+  if constexpr (std::is_same_v<T, int>)
+    v = field.AsInt();
+  else
+    v = field.AsFloat();
+  if (v < min) field.Fail("must be at least " + Str(min) + ", found " + Str(v));
   return v;
 }
 
-int RequiredIntAtLeast(const JsonReader& r, std::string_view key, int min) {
-  const int v = r[key].AsInt();
-  if (v < min) r[key].Fail("must be at least " + Str(min) + ", found " + Str(v));
-  return v;
+int IntAtLeast(const JsonReader& r, std::string_view key, int fallback, int min) {
+  auto field = r.Find(key);
+  return field ? AtLeast(*field, min) : fallback;
 }
+
+int RequiredIntAtLeast(const JsonReader& r, std::string_view key, int min) { return AtLeast(r[key], min); }
 
 float FloatAtLeast(const JsonReader& r, std::string_view key, float fallback, float min) {
   auto field = r.Find(key);
-  if (!field) return fallback;
-  const float v = field->AsFloat();
-  if (v < min) field->Fail("must be at least " + Str(min) + ", found " + Str(v));
-  return v;
+  return field ? AtLeast(*field, min) : fallback;
 }
 
 float PositiveFloat(const JsonReader& field) {
