@@ -28,7 +28,8 @@ void PrimaryPointerFeed::Feed(const WindowPointerEvent& e, Pointer& pointer) {
 }
 
 WindowPointerConnection::WindowPointerConnection(Window& window, Pointer& pointer) : window_(window) {
-  token_ = window.onPointer.Subscribe([this, &pointer](const WindowPointerEvent& e) { feed_.Feed(e, pointer); });
+  token_ =
+      window.onPointer.Subscribe([this, &pointer](const WindowPointerEvent& e) { feed_.Feed(e, pointer); });
 }
 
 WindowPointerConnection::~WindowPointerConnection() { window_.onPointer.Unsubscribe(token_); }

@@ -20,11 +20,11 @@ TEST(PrimaryPointerFeedTest, OnlyTheFirstPointerDownDrivesThePointerUntilItLifts
   Pointer pointer;
   PrimaryPointerFeed feed;
   const Vec2 a{100, 200}, b{400, 500}, c{150, 250}, d{300, 300};
+  // Finger 2 comes and goes under finger 1, then the mouse moves under it; once
+  // finger 1 lifts, finger 2 may take over.
   const std::vector<WindowPointerEvent> events = {
       {Kind::Down, a, 1}, {Kind::Down, b, 2}, {Kind::Move, b, 2}, {Kind::Up, b, 2},
-      {Kind::Move, a, 0},  // the mouse under a finger
-      {Kind::Move, c, 1}, {Kind::Up, c, 1},
-      {Kind::Down, d, 2},  // with nothing down, any finger may take over
+      {Kind::Move, a, 0}, {Kind::Move, c, 1}, {Kind::Up, c, 1},   {Kind::Down, d, 2},
   };
   for (const WindowPointerEvent& e : events) feed.Feed(e, pointer);
   pointer.OnInput();
