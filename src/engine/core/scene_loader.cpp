@@ -23,12 +23,25 @@ int SceneLoader::Register(SceneDefinition definition) {
 
 Scene* SceneLoader::LoadScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= sceneCount()) return nullptr;
-  SceneDefinition& def = definitions_[static_cast<size_t>(buildIndex)];
-  for (auto& step : def.loadSteps) step();
-  Scene& scene = engine_.CreateScene(def.name);
+  for (size_t i = 0; i < definitions_[static_cast<size_t>(buildIndex)].loadSteps.size(); ++i)
+    RunStep(buildIndex, i);
+  return &Build(buildIndex);
+}
+
+// Steps and builds run from copies: one may register further scenes, which moves
+// the definitions (and the callable being run) elsewhere.
+void SceneLoader::RunStep(int buildIndex, size_t step) {
+  const std::function<void()> run = definitions_[static_cast<size_t>(buildIndex)].loadSteps[step];
+  run();
+}
+
+Scene& SceneLoader::Build(int buildIndex) {
+  const std::string name = definitions_[static_cast<size_t>(buildIndex)].name;
+  const std::function<void(Scene&)> build = definitions_[static_cast<size_t>(buildIndex)].build;
+  Scene& scene = engine_.CreateScene(name);
   loaded_.emplace_back(buildIndex, &scene);
-  if (def.build) def.build(scene);
-  return &scene;
+  if (build) build(scene);
+  return scene;
 }
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::LoadSceneAsync(int buildIndex) {
@@ -58,19 +71,15 @@ void SceneLoader::OnFrameEnd() {
   });
   auto ops = operations_;  // a build may start further loads
   for (auto& op : ops) {
-    SceneDefinition& def = definitions_[static_cast<size_t>(op->buildIndex_)];
-    size_t steps = def.loadSteps.size();
+    const size_t steps = definitions_[static_cast<size_t>(op->buildIndex_)].loadSteps.size();
     if (op->stepsDone_ < steps) {
-      def.loadSteps[op->stepsDone_++]();
+      RunStep(op->buildIndex_, op->stepsDone_++);
       op->progress_ = kLoadedProgress * static_cast<float>(op->stepsDone_) / static_cast<float>(steps);
       continue;
     }
     op->progress_ = kLoadedProgress;
     if (!op->allowSceneActivation) continue;
-    Scene& scene = engine_.CreateScene(def.name);
-    loaded_.emplace_back(op->buildIndex_, &scene);
-    if (def.build) def.build(scene);
-    op->scene_ = &scene;
+    op->scene_ = &Build(op->buildIndex_);
     op->progress_ = 1;
     op->done_ = true;
     std::erase(operations_, op);

@@ -62,6 +62,10 @@ class SceneLoader final : public EngineModule {
   void OnFrameEnd() override;
 
  private:
+  void RunStep(int buildIndex, size_t step);
+  // Creates the scene of a definition and runs its build.
+  Scene& Build(int buildIndex);
+
   Engine& engine_;
   std::vector<SceneDefinition> definitions_;
   std::vector<std::shared_ptr<SceneLoadOperation>> operations_;

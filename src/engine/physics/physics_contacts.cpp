@@ -9,24 +9,10 @@
 namespace pg::physics_detail {
 namespace {
 
-struct Collector final : b2QueryCallback {
-  std::vector<ColliderRecord*>* out = nullptr;
-  bool ReportFixture(b2Fixture* f) override {
-    if (ColliderRecord* r = RecordOf(f)) out->push_back(r);
-    return true;
-  }
-};
-
 ContactEvent ExitOf(const TriggerPair& p) {
   return {
       ContactKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.serial, p.heardA, p.heardB, p.carrierA, p.carrierB};
 }
-
-struct Found {
-  uint64_t lo, hi;
-  ColliderRecord* a;
-  ColliderRecord* b;
-};
 
 inline bool KeyLess(uint64_t alo, uint64_t ahi, uint64_t blo, uint64_t bhi) {
   return alo < blo || (alo == blo && ahi < bhi);
@@ -40,11 +26,11 @@ bool Participates(const Collider2D* c) {
 bool Listening(const Collider2D* c) { return c && !c->destroyPending() && !c->gameObject().destroyPending(); }
 
 // Calls the listeners on self's object and on the object of the body carrying it.
-void Notify(Collider2D& self, const Ref<GameObject>& carrier, const Ref<Collider2D>& other,
-            ContactKind kind) {
+// `listeners` is a buffer of the caller's.
+void Notify(Collider2D& self, const Ref<GameObject>& carrier, const Ref<Collider2D>& other, ContactKind kind,
+            std::vector<Ref<Component>>& listeners) {
   Ref<GameObject> targets[2] = {&self.gameObject(), nullptr};
   if (carrier.get() != &self.gameObject()) targets[1] = carrier;
-  std::vector<Ref<Component>> listeners;
   for (auto& target : targets) {
     GameObject* g = target.get();
     if (!g || g->destroyPending() || !g->activeInHierarchy()) continue;
@@ -116,19 +102,17 @@ TriggerPair* WorldState::FindPair(uint64_t lo, uint64_t hi) {
 }
 
 void WorldState::FindTriggerPairs() {
-  std::vector<Found> found;
-  std::vector<ColliderRecord*>& candidates = scratch;
-  Collector collector;
-  collector.out = &candidates;
+  std::vector<FoundPair>& found = foundPairs;
+  found.clear();
   for (auto& up : colliders) {
     ColliderRecord& t = *up;
     if (!t.fixture || !t.built.trigger) continue;
     const b2Transform& xt = t.attached->body->GetTransform();
     b2AABB box;
     t.fixture->GetShape()->ComputeAABB(&box, xt, 0);
-    candidates.clear();
+    FixtureCollector collector(scratch);
     world.QueryAABB(&collector, box);
-    for (ColliderRecord* o : candidates) {
+    for (ColliderRecord* o : collector.found) {
       if (o == &t || !o->fixture || o->attached == t.attached) continue;
       if (o->built.trigger && o->order < t.order) continue;  // that one's own search finds the pair
       if (t.IsStatic() && o->IsStatic()) continue;
@@ -142,7 +126,7 @@ void WorldState::FindTriggerPairs() {
     }
   }
   std::sort(found.begin(), found.end(),
-            [](const Found& x, const Found& y) { return KeyLess(x.lo, x.hi, y.lo, y.hi); });
+            [](const FoundPair& x, const FoundPair& y) { return KeyLess(x.lo, x.hi, y.lo, y.hi); });
 
   // Collisions, then exits, then enters; each group in collider order.
   std::stable_sort(
@@ -151,9 +135,9 @@ void WorldState::FindTriggerPairs() {
   for (auto& e : stepCollisions) queue.push_back(e);
   stepCollisions.clear();
 
-  std::vector<TriggerPair> next;
-  std::vector<ContactEvent> enters;
-  next.reserve(found.size());
+  std::vector<TriggerPair>& next = nextPairs;
+  next.clear();
+  enters.clear();
   size_t i = 0, j = 0;
   while (i < pairs.size() || j < found.size()) {
     bool takeOld = j == found.size() ||
@@ -164,7 +148,7 @@ void WorldState::FindTriggerPairs() {
       TriggerPair& p = pairs[i++];
       if (p.heardA || p.heardB) queue.push_back(ExitOf(p));
     } else if (takeNew) {
-      Found& f = found[j++];
+      FoundPair& f = found[j++];
       uint64_t serial = nextSerial++;
       Ref<GameObject> ca = f.a->CarrierObject(), cb = f.b->CarrierObject();
       next.push_back({f.lo, f.hi, serial, f.a->collider, f.b->collider, false, false, ca, cb});
@@ -175,7 +159,7 @@ void WorldState::FindTriggerPairs() {
       ++j;
     }
   }
-  pairs = std::move(next);
+  pairs.swap(next);  // the old list's storage serves the next step
   for (auto& e : enters) queue.push_back(e);
 }
 
@@ -219,7 +203,7 @@ void WorldState::Deliver(const ContactEvent& ev) {
         if (!(side == 0 ? ev.toA : ev.toB) || !other || !Listening(self)) continue;
         break;
     }
-    Notify(*self, side == 0 ? ev.carrierA : ev.carrierB, otherRef, ev.kind);
+    Notify(*self, side == 0 ? ev.carrierA : ev.carrierB, otherRef, ev.kind, listeners);
   }
 }
 

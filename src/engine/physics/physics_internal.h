@@ -78,6 +78,13 @@ struct TriggerPair {
   Ref<GameObject> carrierA, carrierB;
 };
 
+// A trigger pair overlapping after this step, before it is matched with the known pairs.
+struct FoundPair {
+  uint64_t lo, hi;  // collider orders
+  ColliderRecord* a;
+  ColliderRecord* b;
+};
+
 struct WorldState : b2ContactListener, b2ContactFilter {
   WorldState() : world(b2Vec2(0, -9.81f)) {
     world.SetContactListener(this);
@@ -97,6 +104,11 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   std::vector<ContactEvent> queue;           // waiting for dispatch
   bool dispatching = false;
   std::vector<ColliderRecord*> scratch, scratchHits;  // query buffers; queries never nest
+  // Buffers of the trigger search and the dispatch, kept so steps do not allocate.
+  std::vector<FoundPair> foundPairs;
+  std::vector<TriggerPair> nextPairs;
+  std::vector<ContactEvent> enters;
+  std::vector<Ref<Component>> listeners;
 
   // Box2D callbacks: solid contacts only; triggers are tracked by overlap tests.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return !a->IsSensor() && !b->IsSensor(); }
@@ -145,6 +157,17 @@ struct Access {
 inline ColliderRecord* RecordOf(b2Fixture* f) {
   return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
+
+// Gathers the records of the fixtures whose boxes touch a query area (into `out`,
+// emptied first); exact tests come after.
+struct FixtureCollector final : b2QueryCallback {
+  explicit FixtureCollector(std::vector<ColliderRecord*>& out) : found(out) { found.clear(); }
+  std::vector<ColliderRecord*>& found;
+  bool ReportFixture(b2Fixture* f) override {
+    if (ColliderRecord* r = RecordOf(f)) found.push_back(r);
+    return true;
+  }
+};
 
 b2BodyType ToB2(RigidbodyType2D type);
 float ZAngleRad(const Transform& t);  // the Transform's world angle about z, radians

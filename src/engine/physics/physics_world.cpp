@@ -35,16 +35,6 @@ bool Selectable(const ColliderRecord& r, LayerMask mask) {
          !c.gameObject().destroyPending();
 }
 
-// Gathers the fixtures whose boxes touch an area; exact tests come after.
-struct Collector final : b2QueryCallback {
-  explicit Collector(std::vector<ColliderRecord*>& out) : found(out) { found.clear(); }
-  std::vector<ColliderRecord*>& found;
-  bool ReportFixture(b2Fixture* f) override {
-    if (ColliderRecord* r = RecordOf(f)) found.push_back(r);
-    return true;
-  }
-};
-
 int WriteSorted(std::vector<ColliderRecord*>& hits, std::span<Ref<Collider2D>> results) {
   std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->order < b->order; });
   size_t n = std::min(hits.size(), results.size());
@@ -182,7 +172,7 @@ int PhysicsWorld::OverlapPoint(Vec2 point, std::span<Ref<Collider2D>> results, L
   WorldState& s = *state_;
   s.Sync();
   b2Vec2 p = ToB2(point);
-  Collector collector(s.scratch);
+  FixtureCollector collector(s.scratch);
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
@@ -204,7 +194,7 @@ int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Ref<Collide
   circle.m_radius = radius;
   b2Transform identity;
   identity.SetIdentity();
-  Collector collector(s.scratch);
+  FixtureCollector collector(s.scratch);
   b2AABB box;
   circle.ComputeAABB(&box, identity, 0);
   s.world.QueryAABB(&collector, box);

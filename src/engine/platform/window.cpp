@@ -22,6 +22,15 @@ struct Window::Impl {
   PauseTracker pause;
   bool pointerDown = false;
   std::chrono::steady_clock::time_point lastPresent = std::chrono::steady_clock::now();
+
+  // Drawable pixels per window point on each axis (above 1 on high-density screens).
+  Vec2 PixelsPerPoint() const {
+    int ww = 1, wh = 1, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    if (ww <= 0 || wh <= 0) return {1, 1};
+    return {static_cast<float>(dw) / static_cast<float>(ww), static_cast<float>(dh) / static_cast<float>(wh)};
+  }
 };
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
@@ -106,13 +115,9 @@ void Window::HandleEvent(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
   // Window pixels to game-viewport pixels (the drawable may be larger on high-DPI).
   auto toViewport = [&](float wx, float wy) {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(impl_->window, &ww, &wh);
-    PixelSize d = drawableSize();
-    float sx = static_cast<float>(d.width) / static_cast<float>(ww);
-    float sy = static_cast<float>(d.height) / static_cast<float>(wh);
-    return Vec2{wx * sx - static_cast<float>(impl_->viewport.x),
-                wy * sy - static_cast<float>(impl_->viewport.y)};
+    Vec2 scale = impl_->PixelsPerPoint();
+    return Vec2{wx * scale.x - static_cast<float>(impl_->viewport.x),
+                wy * scale.y - static_cast<float>(impl_->viewport.y)};
   };
   switch (e.type) {
     case SDL_QUIT:  // savers flush on the pause notification before the game goes away
@@ -174,13 +179,9 @@ void Window::HandleEvent(const void* sdlEvent) {
 }
 
 void Window::PostMouseEvent(WindowPointerEvent::Kind kind, Vec2 viewportPoint) {
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(impl_->window, &ww, &wh);
-  PixelSize d = drawableSize();
-  float sx = static_cast<float>(d.width) / static_cast<float>(ww);
-  float sy = static_cast<float>(d.height) / static_cast<float>(wh);
-  int x = static_cast<int>(std::lround((viewportPoint.x + static_cast<float>(impl_->viewport.x)) / sx));
-  int y = static_cast<int>(std::lround((viewportPoint.y + static_cast<float>(impl_->viewport.y)) / sy));
+  Vec2 scale = impl_->PixelsPerPoint();
+  int x = static_cast<int>(std::lround((viewportPoint.x + static_cast<float>(impl_->viewport.x)) / scale.x));
+  int y = static_cast<int>(std::lround((viewportPoint.y + static_cast<float>(impl_->viewport.y)) / scale.y));
   SDL_Event e{};
   Uint32 id = SDL_GetWindowID(impl_->window);
   if (kind == WindowPointerEvent::Kind::Move) {

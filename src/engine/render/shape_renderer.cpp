@@ -14,7 +14,13 @@ void ShapeRenderer::Draw(RenderContext& context) const {
   const SpriteFrame& white = context.atlas->frame(context.atlas->whiteFrame());
   const Transform& t = transform();
   float hw = size.x * 0.5f, hh = size.y * 0.5f;
-  std::vector<Vec2> outline;
+  // Kept between draws: a shape rebuilds its mesh every frame.
+  static thread_local std::vector<Vec2> outline;
+  static thread_local std::vector<DrawVertex> verts;
+  static thread_local std::vector<uint32_t> idx;
+  outline.clear();
+  verts.clear();
+  idx.clear();
   int n = std::max(segments, 8);
   if (shape == Shape::Rectangle) {
     outline = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
@@ -34,8 +40,6 @@ void ShapeRenderer::Draw(RenderContext& context) const {
         outline.push_back(centres[c] + Vec2{std::cos(a) * r, std::sin(a) * r});
       }
   }
-  std::vector<DrawVertex> verts;
-  std::vector<uint32_t> idx;
   Vec3 c = t.TransformPoint({0, 0, 0});
   verts.push_back(DrawList::Vertex({c.x, c.y}, 0.5f, 0.5f, white, tint));
   for (Vec2 p : outline) {

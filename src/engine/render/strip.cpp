@@ -6,9 +6,11 @@ namespace pg {
 
 void EmitStrip(RenderContext& context, const std::vector<StripPoint>& points, const SpriteFrame& frame) {
   if (points.size() < 2) return;
-  std::vector<DrawVertex> verts;
-  std::vector<uint32_t> idx;
-  verts.reserve(points.size() * 2);
+  // Kept between calls: every trail and line builds its ribbon every frame.
+  static thread_local std::vector<DrawVertex> verts;
+  static thread_local std::vector<uint32_t> idx;
+  verts.clear();
+  idx.clear();
   size_t n = points.size();
   for (size_t i = 0; i < n; ++i) {
     // Normal from the neighbouring points, so joints stay the same width.

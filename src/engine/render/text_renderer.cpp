@@ -6,9 +6,10 @@ namespace pg {
 
 const TextLayout& TextRenderer::Layout(const FontMetrics& font, const SpriteAtlas* atlas,
                                        float pixelsPerUnit) const {
-  Key key{text,  fontSize,      wrapWidth, lineSpacing, color,
-          align, verticalAlign, richText,  &font,       atlas ? atlas->generation() : 0};
-  if (hasLayout_ && key == key_) return layout_;
+  const Settings settings{fontSize, wrapWidth, lineSpacing,
+                          color,    align,     verticalAlign,
+                          richText, &font,     atlas ? atlas->generation() : 0};
+  if (hasLayout_ && settings == settings_ && text == layoutText_) return layout_;
   std::vector<RichElement> elements;
   if (richText) {
     elements = ParseRichText(text, fontSize);
@@ -35,7 +36,8 @@ const TextLayout& TextRenderer::Layout(const FontMetrics& font, const SpriteAtla
   options.wrapWidth = wrapWidth * pixelsPerUnit;
   options.lineSpacing = lineSpacing;
   layout_ = LayoutRichText(elements, font, aspect, options);
-  key_ = std::move(key);
+  settings_ = settings;
+  layoutText_ = text;
   hasLayout_ = true;
   return layout_;
 }

@@ -26,8 +26,9 @@ class TextRenderer : public ComponentOf<TextRenderer, Renderer> {
   void Draw(RenderContext& context) const override;
 
  private:
-  struct Key {
-    std::string text;
+  // What the layout depends on besides the text; checked every draw, so the text
+  // itself is compared in place rather than copied into a key.
+  struct Settings {
     float fontSize, wrapWidth, lineSpacing;
     Color color;
     TextAlign align;
@@ -35,9 +36,10 @@ class TextRenderer : public ComponentOf<TextRenderer, Renderer> {
     bool richText;
     const FontMetrics* font;
     uint64_t atlasGeneration;
-    bool operator==(const Key&) const = default;
+    bool operator==(const Settings&) const = default;
   };
-  mutable Key key_{};
+  mutable Settings settings_{};
+  mutable std::string layoutText_;
   mutable TextLayout layout_;
   mutable bool hasLayout_ = false;
 };

@@ -22,7 +22,8 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::Draw(RenderContext& context) const {
   if (points_.empty() || time <= 0) return;
   float now = GameTime().time();
-  std::vector<StripPoint> strip;
+  static thread_local std::vector<StripPoint> strip;  // kept between draws
+  strip.clear();
   Vec3 head = transform().position();
   auto add = [&](Vec2 position, float age) {
     float t = std::clamp(age / time, 0.0f, 1.0f);

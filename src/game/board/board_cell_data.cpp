@@ -12,9 +12,6 @@
 namespace pg {
 namespace {
 
-// Stack heights run 0 to 4: a weapon of height 4 takes no further merge.
-constexpr int kMaxStackBeforeMerge = 3;
-
 Weapon* AsWeapon(Building* b) { return dynamic_cast<Weapon*>(b); }
 
 }  // namespace
@@ -45,10 +42,7 @@ bool BoardCellData::IsAvailable() const {
   Weapon* occupantWeapon = AsWeapon(occupant);
   if (!occupantWeapon) return false;
   Weapon* heldWeapon = AsWeapon(held);
-  if (!heldWeapon) return false;
-  if (occupantWeapon->stackedWeapons > kMaxStackBeforeMerge) return false;
-  if (!HaveSameShooterKind(*occupantWeapon, *heldWeapon)) return false;
-  return occupantWeapon->totalStackedWeapons == heldWeapon->totalStackedWeapons;
+  return heldWeapon && CanStackOnto(*occupantWeapon, *heldWeapon);
 }
 
 Vec2 BoardCellData::Position() const {
@@ -68,7 +62,7 @@ void BoardCellData::AddBuilding(pg::Building* incoming) {
   Weapon* occupantWeapon = AsWeapon(Building());
   if (occupantWeapon && incomingWeapon && occupantWeapon != incomingWeapon) {
     // A merge: the occupant stays and the dropped weapon removes itself after landing.
-    available = occupantWeapon->stackedWeapons < kMaxStackBeforeMerge + 1;
+    available = occupantWeapon->stackedWeapons < Weapon::kMaxStackHeight;
     occupantWeapon->AddStackedWeapon(incomingWeapon->totalStackedWeapons);
   } else {
     building = incoming;

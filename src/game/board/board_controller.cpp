@@ -242,9 +242,7 @@ void BoardController::EnableStackAnimationForAllStackableWeapons(Weapon* draggin
     if (!weapon) continue;
     if (!draggingWeapon) {
       weapon->EnableStackAnimation(false);
-    } else if (weapon != draggingWeapon && weapon->stackedWeapons <= 3 &&
-               weapon->totalStackedWeapons == draggingWeapon->totalStackedWeapons &&
-               HaveSameShooterKind(*weapon, *draggingWeapon)) {
+    } else if (weapon != draggingWeapon && CanStackOnto(*weapon, *draggingWeapon)) {
       weapon->EnableStackAnimation(true);
     }
   }

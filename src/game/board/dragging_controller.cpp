@@ -37,7 +37,12 @@ Building* DraggingController::PickBuilding(Vec2 world) {
 }
 
 void DraggingController::HandlePointer(const PointerFrame& pointer) {
-  if (disableDrag) return;
+  if (disableDrag) {
+    // No new lifts, but a building lifted before the switch still lands when let
+    // go: left held it would float over an empty cell until the next press.
+    if (pointer.released && currentDraggable) Release();
+    return;
+  }
   if (pointer.releasedFirst) {
     // Up, then down again: the held building drops before the next lift.
     if (currentDraggable) Release();

@@ -3,6 +3,7 @@
 // buildings. A press lifts the building under the pointer, holding drags it (the
 // building floats fingerOffset pixels above the finger), a release drops it. A
 // press and a release in the same frame are both handled: a tap lifts and drops.
+// While drag is disabled the pointer lifts nothing; a release still drops what is held.
 #include <array>
 #include <cstdint>
 

@@ -6,6 +6,14 @@
 #include "engine/tween/transform_tweens.h"
 
 namespace pg {
+namespace {
+
+// Pistons on the left and top sides extend along +y of the pipe, the others along -y.
+bool ExtendsAlongPositiveY(Enums::Location side) {
+  return side == Enums::Location::Left || side == Enums::Location::Top;
+}
+
+}  // namespace
 
 void PistonLogic::RemapReferences(const CloneMap& map) {
   map.Remap(bottomMaskHelper);
@@ -32,8 +40,7 @@ void PistonLogic::AnimatePiston(Piston* piston, float travel, float /*bottomMask
   piston->active = math::Approximately(travel, kFullTravel);
   GameObject* body = piston->parent.get();
   if (!body) return;
-  bool positive = piston->location == Enums::Location::Left || piston->location == Enums::Location::Top;
-  float y = positive ? travel : -travel;
+  float y = ExtendsAlongPositiveY(piston->location) ? travel : -travel;
   tween::Kill(body->transform());
   tween::LocalMoveY(body->transform(), y, duration).SetEase(ease);
 }
@@ -48,9 +55,8 @@ void PistonLogic::RecalculateBottom(float bottomMaskPs) {
 PistonLogic::Piston* PistonLogic::GetCorrectPiston(Vec3 weaponLocation) {
   float y = transform().InverseTransformPoint(weaponLocation).y;
   for (Piston& p : pistons) {
-    bool positiveSide = p.location == Enums::Location::Left || p.location == Enums::Location::Top;
-    bool negativeSide = p.location == Enums::Location::Bottom || p.location == Enums::Location::Right;
-    if ((y > 0 && positiveSide) || (y < 0 && negativeSide)) return &p;
+    const bool positive = ExtendsAlongPositiveY(p.location);
+    if ((y > 0 && positive) || (y < 0 && !positive)) return &p;
   }
   log::Error("Couldn't find piston", this);
   return nullptr;

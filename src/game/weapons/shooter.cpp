@@ -1,15 +1,11 @@
 #include "game/weapons/shooter.h"
 
+#include "game/board/board_cell_data.h"
 #include "game/board/pipe.h"
 #include "game/board/piston_logic.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {
-namespace {
-
-constexpr float kStackStep = 0.15f;
-
-}  // namespace
 
 void Shooter::Init(const WeaponDataSO* data, Weapon* owner) {
   weaponData = data;
@@ -39,7 +35,7 @@ void Shooter::SwitchIdleState() {
 void Shooter::NotifyPistonBottomCheck() {
   if (cachedAttachedPipes.empty()) return;
   Weapon* owner = weapon.get();
-  float height = owner ? static_cast<float>(owner->stackedWeapons) * kStackStep : 0;
+  float height = owner ? static_cast<float>(owner->stackedWeapons) * BoardCellData::kStackStep : 0;
   for (const Ref<Pipe>& p : cachedAttachedPipes) {
     Pipe* pipe = p.get();
     PistonLogic* pistons = pipe ? pipe->pistonLogic.get() : nullptr;

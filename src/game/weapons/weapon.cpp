@@ -22,6 +22,11 @@ bool HaveSameShooterKind(const Weapon& a, const Weapon& b) {
   return typeid(*sa) == typeid(*sb);
 }
 
+bool CanStackOnto(const Weapon& occupant, const Weapon& incoming) {
+  return occupant.stackedWeapons < Weapon::kMaxStackHeight && HaveSameShooterKind(occupant, incoming) &&
+         occupant.totalStackedWeapons == incoming.totalStackedWeapons;
+}
+
 const WeaponDataSO* Weapon::WeaponData() const { return dynamic_cast<const WeaponDataSO*>(buildingData); }
 
 void Weapon::Init() {

@@ -18,6 +18,9 @@ struct WeaponDataSO;
 
 class Weapon final : public ComponentOf<Weapon, Building> {
  public:
+  // Stack heights run 0 to this; a full stack takes no further merge.
+  static constexpr int kMaxStackHeight = 4;
+
   int level = 0;
   int stackedWeapons = 0;
   int totalStackedWeapons = 0;
@@ -41,5 +44,7 @@ class Weapon final : public ComponentOf<Weapon, Building> {
 
 // Weapons of the same kind have shooters of the same concrete class.
 bool HaveSameShooterKind(const Weapon& a, const Weapon& b);
+// Whether `incoming` may merge onto `occupant`: same kind, same total, room on the stack.
+bool CanStackOnto(const Weapon& occupant, const Weapon& incoming);
 
 }  // namespace pg

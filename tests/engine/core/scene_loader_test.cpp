@@ -64,5 +64,35 @@ TEST_F(SceneLoaderTest, SceneWithoutStepsIsLoadedAtOnceAndUnknownIndicesLoadNoth
   EXPECT_EQ(loader.LoadScene(-1), nullptr);
 }
 
+// A step or a build may register further scenes (a menu adding its levels); the
+// definition being run must survive the registry growing under it.
+TEST_F(SceneLoaderTest, StepsAndBuildsMayRegisterFurtherScenes) {
+  auto registerMany = [this] {
+    for (int i = 0; i < 16; ++i) loader.Register({"more", {}, nullptr});
+  };
+  int steps = 0;
+  int index = loader.Register({"menu",
+                               {[this, &steps, registerMany] {
+                                 registerMany();
+                                 ++steps;
+                               }},
+                               [this, registerMany](Scene& s) {
+                                 registerMany();
+                                 ++built;
+                                 s.CreateObject("thing");
+                               }});
+  Scene* now = loader.LoadScene(index);
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(built, 1);
+
+  auto op = loader.LoadSceneAsync(index);
+  for (int i = 0; i < 3 && !op->isDone(); ++i) Frame();
+  ASSERT_TRUE(op->isDone());
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(loader.sceneCount(), 1 + 16 * 4);
+}
+
 }  // namespace
 }  // namespace pg

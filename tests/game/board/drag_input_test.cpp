@@ -155,5 +155,22 @@ TEST_F(DragInputTest, DisabledDragIgnoresThePointer) {
   EXPECT_EQ(drag->currentDraggable.get(), nullptr);
 }
 
+TEST_F(DragInputTest, ABuildingHeldWhenDragIsDisabledStillLandsOnRelease) {
+  Building& pipe = Place("Pipe_Straight_Bottom-Top_Normal", 1);
+  Vec2 a = Screen(At(1)), b = FingerFor(At(4));
+  script.Press(a);
+  for (int i = 1; i <= 12; ++i) script.NextFrame().Move(a + (b - a) * (i / 12.0f));
+  RunScript();
+  ASSERT_EQ(drag->currentDraggable.get(), &pipe);
+  drag->ToggleDisableDrag(true);
+  script.NextFrame().Release(b);
+  RunScript();
+  RunSeconds(0.5f);
+  EXPECT_EQ(drag->currentDraggable.get(), nullptr);
+  EXPECT_EQ(board->activeDraggableBuilding.get(), nullptr);
+  EXPECT_EQ(Cell(4).Building(), &pipe);
+  EXPECT_FALSE(pipe.isNonInteractable);
+}
+
 }  // namespace
 }  // namespace pg

@@ -9,6 +9,16 @@
 namespace pg::gl {
 namespace {
 
+// The info log of a shader or program that failed to compile or link.
+template <class GetInt, class GetLog>
+std::string InfoLog(GLuint object, GetInt getInt, GetLog getLog) {
+  GLint len = 0;
+  getInt(object, GL_INFO_LOG_LENGTH, &len);
+  std::vector<char> buf(static_cast<size_t>(len) + 1);
+  getLog(object, len, nullptr, buf.data());
+  return buf.data();
+}
+
 GLuint Compile(GLenum stage, const std::string& source, std::string* error) {
   GLuint s = glCreateShader(stage);
   const char* text = source.c_str();
@@ -17,11 +27,7 @@ GLuint Compile(GLenum stage, const std::string& source, std::string* error) {
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    GLint len = 0;
-    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-    std::vector<char> buf(static_cast<size_t>(len) + 1);
-    glGetShaderInfoLog(s, len, nullptr, buf.data());
-    *error = buf.data();
+    *error = InfoLog(s, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(s);
     return 0;
   }
@@ -45,11 +51,7 @@ GLuint Link(const std::string& vs, const std::string& fs, std::string* error) {
   GLint ok = 0;
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
   if (!ok) {
-    GLint len = 0;
-    glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
-    std::vector<char> buf(static_cast<size_t>(len) + 1);
-    glGetProgramInfoLog(p, len, nullptr, buf.data());
-    *error = buf.data();
+    *error = InfoLog(p, glGetProgramiv, glGetProgramInfoLog);
     glDeleteProgram(p);
     return 0;
   }
@@ -71,12 +73,11 @@ ProgramCache::~ProgramCache() {
 }
 
 Program* ProgramCache::Get(const std::string& shader, const std::set<std::string>& keywords) {
-  std::string key = shader;
-  for (auto& k : keywords) key += "|" + k;
-  auto it = programs_.find(key);
+  const VariantRef variant{shader, keywords};
+  auto it = programs_.find(variant);
   if (it != programs_.end()) return &it->second;
   bool isDefault = shader == Material::kDefaultShader && keywords.empty();
-  if (failed_.count(key)) return isDefault ? nullptr : Get(Material::kDefaultShader, {});
+  if (failed_.find(variant) != failed_.end()) return isDefault ? nullptr : Get(Material::kDefaultShader, {});
   const ShaderSource* source = ShaderLibrary::Find(shader);
   std::string error = "no shader of that name";
   GLuint id = 0;
@@ -86,11 +87,13 @@ Program* ProgramCache::Get(const std::string& shader, const std::set<std::string
     id = Link(header + source->vertex, header + source->fragment, &error);
   }
   if (!id) {
-    log::Error("shader \"" + key + "\" is unusable: " + error);
-    failed_.insert(key);
+    std::string name = shader;
+    for (auto& k : keywords) name += "|" + k;
+    log::Error("shader \"" + name + "\" is unusable: " + error);
+    failed_.insert({shader, keywords});
     return isDefault ? nullptr : Get(Material::kDefaultShader, {});
   }
-  Program& p = programs_[key];
+  Program& p = programs_[VariantKey{shader, keywords}];
   p.id = id;
   return &p;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace pg::gl {
@@ -29,8 +30,25 @@ class ProgramCache {
   Program* Get(const std::string& shader, const std::set<std::string>& keywords);
 
  private:
-  std::map<std::string, Program> programs_;
-  std::set<std::string> failed_;
+  // A variant is looked up every draw call: by reference, without building a key.
+  struct VariantKey {
+    std::string shader;
+    std::set<std::string> keywords;
+  };
+  struct VariantRef {
+    const std::string& shader;
+    const std::set<std::string>& keywords;
+  };
+  struct VariantLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tie(a.shader, a.keywords) < std::tie(b.shader, b.keywords);
+    }
+  };
+
+  std::map<VariantKey, Program, VariantLess> programs_;
+  std::set<VariantKey, VariantLess> failed_;
 };
 
 }  // namespace pg::gl
