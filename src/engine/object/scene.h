@@ -42,12 +42,13 @@ class Scene {
   // Deep copy of a template or a live object; Awake/OnEnable run once the whole
   // copy exists, if it is active.
   GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Copies the component's whole object and returns the copy of the component.
   template <class T> T* Instantiate(const T& component, GameObject* parent = nullptr) {
-    Instantiate(component.gameObject(), parent);
-    return dynamic_cast<T*>(lastCloneMap_.Find(&component));
+    return dynamic_cast<T*>(InstantiateCopyOf(component, parent));
   }
 
-  // Deferred to the end of the frame; children go with their parent.
+  // Deferred to the end of the frame; children go with their parent. Destroying a
+  // component or object that is already going is harmless.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   void DestroyImmediate(GameObject& object);
@@ -94,6 +95,9 @@ class Scene {
 
  private:
   GameObject& Create(std::string name, GameObject* parent, bool isTemplate);
+  Object* InstantiateCopyOf(const Component& part, GameObject* parent);
+  GameObject& InstantiateTree(const GameObject& original, GameObject* parent, const Object* part,
+                              Object** partCopy);
   GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
                         std::vector<GameObject*>& made);
   void CollectTree(GameObject& object, std::vector<GameObject*>& out);
@@ -102,10 +106,11 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // Handles, not pointers: a queued entry may die before the flush (with its
+  // object, by DestroyImmediate, or in an earlier OnDestroy of the same flush).
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
-  CloneMap lastCloneMap_;
 };
 
 }  // namespace pg
