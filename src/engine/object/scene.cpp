@@ -122,20 +122,6 @@ void Scene::RunPendingStarts() {
   }
 }
 
-void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
-  size_t count = objects_.size();  // objects made during the pass wait for the next frame
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject& g = *objects_[i];
-    if (g.isTemplate_ || !g.activeInHierarchy()) continue;
-    size_t n = g.components_.size();
-    for (size_t k = 0; k < n && k < g.components_.size(); ++k) {
-      Component& c = *g.components_[k];
-      if (c.started_ && c.enabled_ && !c.destroyed_ && c.enabledCalled_) fn(c);
-      if (!g.activeInHierarchy()) break;
-    }
-  }
-}
-
 void Scene::FixedUpdate() { ForEachActiveComponent([](Component& c) { c.FixedUpdate(); }); }
 void Scene::Update() { ForEachActiveComponent([](Component& c) { c.Update(); }); }
 void Scene::LateUpdate() { ForEachActiveComponent([](Component& c) { c.LateUpdate(); }); }

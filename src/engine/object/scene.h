@@ -73,7 +73,9 @@ class Scene {
 
   // Frame phases, called by Engine.
   void RunPendingStarts();
-  void ForEachActiveComponent(const std::function<void(Component&)>& fn);
+  // Calls fn(Component&) for every started, enabled component of an active object.
+  // Objects made during the pass wait for the next one.
+  template <class Fn> void ForEachActiveComponent(Fn&& fn);
   void FixedUpdate();
   void Update();
   void LateUpdate();
@@ -112,5 +114,21 @@ class Scene {
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
 };
+
+template <class Fn> void Scene::ForEachActiveComponent(Fn&& fn) {
+  size_t count = objects_.size();
+  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+    GameObject& g = *objects_[i];
+    if (g.isTemplate_ || !g.activeInHierarchy()) continue;
+    size_t n = g.components_.size();
+    for (size_t k = 0; k < n && k < g.components_.size(); ++k) {
+      Component& c = *g.components_[k];
+      unsigned stamp = GameObject::activationChanges_;
+      if (c.started_ && c.enabled_ && !c.destroyed_ && c.enabledCalled_) fn(c);
+      // Only a callback that switched some object on or off can have stopped this one.
+      if (stamp != GameObject::activationChanges_ && !g.activeInHierarchy()) break;
+    }
+  }
+}
 
 }  // namespace pg
