@@ -51,6 +51,8 @@ class Scene {
   // component or object that is already going is harmless.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
+  // Frees the object now: only outside the scene's own passes and callbacks (a
+  // pass still holding it would read freed memory). Components use Destroy.
   void DestroyImmediate(GameObject& object);
   void FlushDestroyed();
 
