@@ -53,7 +53,9 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class Lifecycle;
+  friend class RoutineScheduler;
   GameObject* owner_ = nullptr;
+  int routineCount_ = 0;  // routines it owns, so stopping none costs nothing
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

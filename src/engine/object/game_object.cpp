@@ -40,6 +40,7 @@ void GameObject::OnHierarchyActiveMayHaveChanged(bool wasActiveInHierarchy) {
 // Runs OnEnable or OnDisable through the subtree whose effective state changed.
 void GameObject::PropagateActivation(bool nowActive) {
   if (!scene_ || isTemplate_) return;
+  ++activationChanges_;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.destroyed_) continue;

@@ -95,6 +95,9 @@ class GameObject final : public Object {
       child->gameObject().CollectInChildren(out, includeInactive);
   }
   void PropagateActivation(bool nowActive);
+  // Counts activity changes anywhere, so frame passes re-check an object's
+  // activity only after something changed.
+  inline static unsigned activationChanges_ = 0;
 
   Scene* scene_;
   Transform transform_;

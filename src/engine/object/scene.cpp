@@ -60,12 +60,24 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent, Clo
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+  return InstantiateTree(original, parent, nullptr, nullptr);
+}
+
+Object* Scene::InstantiateCopyOf(const Component& part, GameObject* parent) {
+  Object* copy = nullptr;
+  InstantiateTree(part.gameObject(), parent, &part, &copy);
+  return copy;
+}
+
+GameObject& Scene::InstantiateTree(const GameObject& original, GameObject* parent, const Object* part,
+                                   Object** partCopy) {
   CloneMap map;
   std::vector<GameObject*> made;
   GameObject& root = CloneTree(original, parent, map, made);
   for (GameObject* g : made)
     for (auto& c : g->components_) c->RemapReferences(map);
-  lastCloneMap_ = std::move(map);
+  // Looked up before any Awake runs: an Awake may instantiate in turn.
+  if (part) *partCopy = map.Find(part);
   // Awake and OnEnable only once the whole copy exists, so components may look
   // each other up.
   for (GameObject* g : made) {
@@ -110,20 +122,6 @@ void Scene::RunPendingStarts() {
   }
 }
 
-void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
-  size_t count = objects_.size();  // objects made during the pass wait for the next frame
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject& g = *objects_[i];
-    if (g.isTemplate_ || !g.activeInHierarchy()) continue;
-    size_t n = g.components_.size();
-    for (size_t k = 0; k < n && k < g.components_.size(); ++k) {
-      Component& c = *g.components_[k];
-      if (c.started_ && c.enabled_ && !c.destroyed_ && c.enabledCalled_) fn(c);
-      if (!g.activeInHierarchy()) break;
-    }
-  }
-}
-
 void Scene::FixedUpdate() { ForEachActiveComponent([](Component& c) { c.FixedUpdate(); }); }
 void Scene::Update() { ForEachActiveComponent([](Component& c) { c.Update(); }); }
 void Scene::LateUpdate() { ForEachActiveComponent([](Component& c) { c.LateUpdate(); }); }
@@ -131,13 +129,13 @@ void Scene::LateUpdate() { ForEachActiveComponent([](Component& c) { c.LateUpdat
 void Scene::Destroy(GameObject& object) {
   if (object.destroyPending_) return;
   object.destroyPending_ = true;
-  destroyQueue_.push_back(&object);
+  destroyQueue_.emplace_back(object);
 }
 
 void Scene::Destroy(Component& component) {
-  if (component.destroyPending_) return;
+  if (component.destroyPending_ || component.destroyed_) return;
   component.destroyPending_ = true;
-  componentDestroyQueue_.push_back(&component);
+  componentDestroyQueue_.emplace_back(component);
 }
 
 void Scene::CollectTree(GameObject& object, std::vector<GameObject*>& out) {
@@ -179,8 +177,9 @@ void Scene::FlushDestroyed() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    for (Component* c : comps) {
-      if (c->destroyed_) continue;
+    for (const Ref<Component>& ref : comps) {
+      Component* c = ref.get();  // empty once it went with its object
+      if (!c || c->destroyed_) continue;
       GameObject* owner = c->owner_;
       Deactivate(*c);
       if (c->awoken_) c->OnDestroy();
@@ -191,11 +190,9 @@ void Scene::FlushDestroyed() {
     }
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (GameObject* g : objs) {
-      // Skip objects already removed as part of an ancestor's tree.
-      bool stillHere = std::any_of(objects_.begin(), objects_.end(),
-                                   [g](auto& p) { return p.get() == g; });
-      if (!stillHere) continue;
+    for (const Ref<GameObject>& ref : objs) {
+      GameObject* g = ref.get();  // empty once it went with an ancestor's tree
+      if (!g) continue;
       std::vector<GameObject*> doomed;
       CollectTree(*g, doomed);
       RemoveObjects(doomed);

@@ -42,14 +42,17 @@ class Scene {
   // Deep copy of a template or a live object; Awake/OnEnable run once the whole
   // copy exists, if it is active.
   GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Copies the component's whole object and returns the copy of the component.
   template <class T> T* Instantiate(const T& component, GameObject* parent = nullptr) {
-    Instantiate(component.gameObject(), parent);
-    return dynamic_cast<T*>(lastCloneMap_.Find(&component));
+    return dynamic_cast<T*>(InstantiateCopyOf(component, parent));
   }
 
-  // Deferred to the end of the frame; children go with their parent.
+  // Deferred to the end of the frame; children go with their parent. Destroying a
+  // component or object that is already going is harmless.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
+  // Frees the object now: only outside the scene's own passes and callbacks (a
+  // pass still holding it would read freed memory). Components use Destroy.
   void DestroyImmediate(GameObject& object);
   void FlushDestroyed();
 
@@ -72,7 +75,9 @@ class Scene {
 
   // Frame phases, called by Engine.
   void RunPendingStarts();
-  void ForEachActiveComponent(const std::function<void(Component&)>& fn);
+  // Calls fn(Component&) for every started, enabled component of an active object.
+  // Objects made during the pass wait for the next one.
+  template <class Fn> void ForEachActiveComponent(Fn&& fn);
   void FixedUpdate();
   void Update();
   void LateUpdate();
@@ -94,6 +99,9 @@ class Scene {
 
  private:
   GameObject& Create(std::string name, GameObject* parent, bool isTemplate);
+  Object* InstantiateCopyOf(const Component& part, GameObject* parent);
+  GameObject& InstantiateTree(const GameObject& original, GameObject* parent, const Object* part,
+                              Object** partCopy);
   GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
                         std::vector<GameObject*>& made);
   void CollectTree(GameObject& object, std::vector<GameObject*>& out);
@@ -102,10 +110,27 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // Handles, not pointers: a queued entry may die before the flush (with its
+  // object, by DestroyImmediate, or in an earlier OnDestroy of the same flush).
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
-  CloneMap lastCloneMap_;
 };
+
+template <class Fn> void Scene::ForEachActiveComponent(Fn&& fn) {
+  size_t count = objects_.size();
+  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+    GameObject& g = *objects_[i];
+    if (g.isTemplate_ || !g.activeInHierarchy()) continue;
+    size_t n = g.components_.size();
+    for (size_t k = 0; k < n && k < g.components_.size(); ++k) {
+      Component& c = *g.components_[k];
+      unsigned stamp = GameObject::activationChanges_;
+      if (c.started_ && c.enabled_ && !c.destroyed_ && c.enabledCalled_) fn(c);
+      // Only a callback that switched some object on or off can have stopped this one.
+      if (stamp != GameObject::activationChanges_ && !g.activeInHierarchy()) break;
+    }
+  }
+}
 
 }  // namespace pg

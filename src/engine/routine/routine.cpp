@@ -36,6 +36,7 @@ uint64_t RoutineScheduler::Register(Component* owner, Routine::Handle h, uint64_
   e.handle = h;
   e.owner = owner;
   e.hasOwner = owner != nullptr;
+  if (owner) ++owner->routineCount_;
   e.parent = parent;
   entries_.emplace(id, std::move(e));
   order_.push_back(id);
@@ -139,6 +140,7 @@ void RoutineScheduler::Erase(uint64_t id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   Routine::Handle h = it->second.handle;
+  if (Component* owner = it->second.owner.get()) --owner->routineCount_;
   entries_.erase(it);
   order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
   h.destroy();
@@ -165,6 +167,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+  if (owner.routineCount_ == 0) return;  // the common case: every disable asks
   std::vector<uint64_t> ids;
   for (uint64_t id : order_) {
     const Entry& e = entries_.at(id);

@@ -127,5 +127,53 @@ TEST_F(ObjectTest, TimeScaleSixRunsMoreFixedStepsNotLongerOnes) {
   EXPECT_FLOAT_EQ(s.lastDelta, 0.02f);
 }
 
+// Destroy requests that outlive their target: the flush must skip them, not read
+// freed memory (the sanitizer build catches the old fault).
+TEST_F(ObjectTest, QueuedDestroysWhoseTargetDiedFirstAreSkipped) {
+  struct DestroysOther : ComponentOf<DestroysOther> {
+    Component* victim = nullptr;
+    void OnDestroy() override { gameObject().scene()->Destroy(*victim); }
+  };
+  // A component queued alone, then its object removed at once.
+  GameObject& a = scene.CreateObject("a");
+  scene.Destroy(a.AddComponent<Recorder>());
+  scene.DestroyImmediate(a);
+  // A component queued by an OnDestroy of the same flush, after its own object
+  // has already been freed there.
+  GameObject& first = scene.CreateObject("first");
+  GameObject& second = scene.CreateObject("second");
+  Ref<Recorder> victim = &second.AddComponent<Recorder>();
+  first.AddComponent<DestroysOther>().victim = victim.get();
+  scene.Destroy(first);
+  scene.Destroy(second);
+  GameObject& keeper = scene.CreateObject("keeper");
+  trace.clear();
+  scene.FlushDestroyed();
+  EXPECT_FALSE(victim);
+  EXPECT_EQ(scene.objectCount(), 1u);
+  EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{&keeper}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"second:OnDisable", "second:OnDestroy"}));
+}
+
+// Spawners instantiate in Awake; the outer copy must still find its own component.
+TEST_F(ObjectTest, InstantiateOfAComponentReturnsItsCopyWhenAwakeInstantiatesToo) {
+  struct Spawner : ComponentOf<Spawner> {
+    Ref<GameObject> spawn;
+    void Awake() override {
+      if (spawn) gameObject().scene()->Instantiate(*spawn);
+    }
+  };
+  GameObject& child = scene.CreateTemplate("child");
+  child.AddComponent<Spawner>();
+  GameObject& parent = scene.CreateTemplate("parent");
+  Spawner& prefab = parent.AddComponent<Spawner>();
+  prefab.spawn = &child;
+  Spawner* copy = scene.Instantiate(prefab);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, &prefab);
+  EXPECT_EQ(copy->gameObject().name(), "parent");
+  EXPECT_EQ(scene.roots().size(), 2u);
+}
+
 }  // namespace
 }  // namespace pg
