@@ -1,7 +1,8 @@
 # Warnings for our own targets only; third-party headers come in as system includes.
+# (No -Wnull-dereference: at -O2 GCC 12 flags every "if (ref) ref->x" on a handle.)
 function(pg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
     -Wimplicit-fallthrough -Wno-missing-field-initializers)
 endfunction()
 

@@ -82,8 +82,11 @@ TEST_F(PhysicsTest, TriggerPairsNeedOneTriggerAndOneMovableSide) {
 
 TEST_F(PhysicsTest, EntersOfOneStepComeInColliderOrderWhateverThePositions) {
   // Created e1, e2, e3 but laid out right to left.
-  for (int i = 1; i <= 3; ++i)
-    Listen(Circle("e" + std::to_string(i), {3.0f - static_cast<float>(i), 0}, 0.4f, false, Body::Kinematic));
+  for (int i = 1; i <= 3; ++i) {
+    std::string name = "e";
+    name += std::to_string(i);  // (GCC 12 misreads "e" + to_string as an overlapping copy)
+    Listen(Circle(name, {3.0f - static_cast<float>(i), 0}, 0.4f, false, Body::Kinematic));
+  }
   Box("beam", {1, 0}, {5, 1}, true, Body::Kinematic);
   Step();
   EXPECT_EQ(TakeTrace(), (Trace{"e1:enter:beam", "e2:enter:beam", "e3:enter:beam"}));
