@@ -67,15 +67,6 @@ CardController::UnitDraw OwnGenerator() {
 
 }  // namespace
 
-CardController::CardController(const CardController& other)
-    : MonoSingleton<CardController>(other),
-      debugWeaponID(other.debugWeaponID),
-      basePiecesCost(other.basePiecesCost),
-      perLevelPiecesCostIncrease(other.perLevelPiecesCostIncrease),
-      baseGoldCost(other.baseGoldCost),
-      perLevelGoldCostIncrease(other.perLevelGoldCostIncrease),
-      weaponCards_(other.weaponCards_) {}
-
 void CardController::OnInitialized() {
   const std::vector<CardWeapon> weapons = Weapons(this);
   SavedDataController* saves = SaveController();

@@ -27,9 +27,6 @@ class CardController final : public MonoSingleton<CardController> {
  public:
   static constexpr int kDeckSlots = 4;
 
-  CardController() = default;
-  // A copy takes the cards and scene values only, not the save subscription.
-  CardController(const CardController& other);
 
   Event<> onAnyCardDataChange;
 

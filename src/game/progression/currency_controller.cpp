@@ -30,9 +30,6 @@ CurrencyController::CurrencyController()
             {CurrencyType::Diamond, {}},
             {CurrencyType::Energy, {}}} {}
 
-CurrencyController::CurrencyController(const CurrencyController& other)
-    : MonoSingleton<CurrencyController>(other), bank_(other.bank_), currencyData_(other.currencyData_) {}
-
 void CurrencyController::OnInitialized() {
   SavedDataController* saves = SaveController();
   if (!saves) {

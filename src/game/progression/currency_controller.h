@@ -22,8 +22,6 @@ class CurrencyController final : public MonoSingleton<CurrencyController> {
   };
 
   CurrencyController();
-  // A copy takes the amounts only, not the save subscription or listeners.
-  CurrencyController(const CurrencyController& other);
 
   Event<CurrencyType> onShownChanged;
   Event<CurrencyType> onActualChanged;

@@ -8,11 +8,6 @@
 
 namespace pg {
 
-SettingsController::SettingsController(const SettingsController& other)
-    : MonoSingleton<SettingsController>(other),
-      sfxSettingValue_(other.sfxSettingValue_),
-      hapticSettingValue_(other.hapticSettingValue_) {}
-
 void SettingsController::OnInitialized() {
   SavedDataController* saves = SavedDataController::Instance();
   if (!saves) {

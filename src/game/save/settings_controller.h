@@ -10,9 +10,6 @@ namespace pg {
 
 class SettingsController final : public MonoSingleton<SettingsController> {
  public:
-  SettingsController() = default;
-  // A copy takes the values only, not the save subscription.
-  SettingsController(const SettingsController& other);
 
   Event<float> sfxSettingValueChanged;
   Event<bool> hapticSettingValueChanged;
