@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine_module.h"
+#include "engine/core/service_registry.h"
 #include "engine/event/event.h"
 #include "engine/object/scene.h"
 #include "engine/random/random.h"
@@ -42,6 +43,8 @@ class Engine {
   TweenEngine& tweens() { return *tweens_; }
   PhysicsWorld& physics() { return *physics_; }
   Pointer& pointer() { return *pointer_; }
+  // Services of this engine, by type; modules find one another here.
+  ServiceRegistry& services() { return services_; }
 
   // Scenes, in load order. The first one created is the active scene until changed.
   Scene& CreateScene(std::string name);
@@ -72,6 +75,7 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  ServiceRegistry services_;
   Time time_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<RoutineScheduler> routines_;
