@@ -45,7 +45,7 @@ bool StaysBelowRoot(std::string_view file) {
 }
 
 std::string OutsideRoot(std::string_view file) {
-  return "\"" + std::string(file) + "\" does not name a file below the save folder";
+  return std::string("\"").append(file).append("\" does not name a file below the save folder");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ std::string Describe(const std::vector<RichElement>& elements) {
                                                : std::string(1, static_cast<char>(e.codepoint));
     std::string style;
     if (e.color) style += Hex(*e.color);
-    if (e.size != 10) style += "s" + std::to_string(static_cast<int>(e.size));
+    if (e.size != 10) style.append("s").append(std::to_string(static_cast<int>(e.size)));
     if (e.bold) style += "b";
     if (e.superscript) style += "^";
     if (!style.empty()) out += "{" + style + "}";

@@ -12,6 +12,8 @@ std::string Square(int size, const char* fill) {
          std::to_string(size) + "'><rect width='100%' height='100%' fill='" + fill + "'/></svg>";
 }
 
+std::string Numbered(int i) { return std::string("s").append(std::to_string(i)); }
+
 const uint8_t* PixelAtFrameCentre(const SpriteAtlas& atlas, int id) {
   const SpriteFrame& f = atlas.frame(id);
   const Image& page = atlas.pages()[static_cast<size_t>(f.page)];
@@ -64,11 +66,11 @@ TEST(SpriteAtlas, ManySpritesSpillOntoFurtherPagesWithoutOverlapping) {
   o.pageSize = 256;
   SpriteAtlas atlas(o);
   for (int i = 0; i < 12; ++i)
-    atlas.AddSvg("s" + std::to_string(i), Square(100, i % 2 ? "#ff0000" : "#0000ff"));
+    atlas.AddSvg(Numbered(i), Square(100, i % 2 ? "#ff0000" : "#0000ff"));
   atlas.Build();
   EXPECT_GT(atlas.pages().size(), 1u);
   for (int i = 0; i < 12; ++i) {
-    const uint8_t* p = PixelAtFrameCentre(atlas, atlas.Find("s" + std::to_string(i)));
+    const uint8_t* p = PixelAtFrameCentre(atlas, atlas.Find(Numbered(i)));
     EXPECT_EQ(p[0], i % 2 ? 255 : 0) << i;
     EXPECT_EQ(p[2], i % 2 ? 0 : 255) << i;
   }

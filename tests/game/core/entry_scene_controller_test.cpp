@@ -163,7 +163,7 @@ TEST_F(EntrySceneTest, VersionLineJoinsVersionAndBuildNumberAndTheScreenStaysAwa
   Application::SetScreenNeverSleeps(false);
   Boot(1);
   Application::SetVersion("1.2");
-  controller->buildNumber = "7";
+  controller->buildNumber = std::string("7");  // (a bare literal trips a false GCC 12 overlap warning)
   Run(1);
   EXPECT_EQ(controller->versionText->text, "Ver. 1.2-r0.7");
   EXPECT_EQ(Application::targetFrameRate(), 60);
