@@ -6,24 +6,31 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/routine.h"
+#include "engine/service/current_services.h"
 #include "engine/tween/tween_engine.h"
 
 namespace pg {
-namespace {
-Engine* gCurrent = nullptr;
-}
 
 Engine::Engine(uint64_t seed)
     : random_(std::make_unique<Random>(seed)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
-      tweens_(std::make_unique<TweenEngine>()),
+      tweens_(std::make_unique<TweenEngine>(time_)),
       pointer_(std::make_unique<Pointer>()),
       physics_(std::make_unique<PhysicsWorld>()),
-      previous_(gCurrent) {
-  gCurrent = this;
-  // Input first: it must be read before anything else runs in a frame.
+      previous_(ExchangeCurrentServices(&services_)) {
+  services_.Provide(*this);
+  services_.Provide(time_);
+  services_.Provide(*random_);
+  services_.Provide(*routines_);
+  services_.Provide(*tweens_);
+  services_.Provide(*pointer_);
+  services_.Provide(*physics_);
+  // Input first: it must be read before anything else runs in a frame. Tweens
+  // advance before Update and routines resume after it, each in its own phase.
   AddModule(*pointer_);
   AddModule(*physics_);
+  AddModule(*tweens_);
+  AddModule(*routines_);
 }
 
 Engine::~Engine() {
@@ -39,15 +46,21 @@ Engine::~Engine() {
   }
   unloading_.clear();
   routines_->StopAll();
-  gCurrent = previous_;
+  ExchangeCurrentServices(previous_);
 }
 
 Engine& Engine::Current() {
-  assert(gCurrent && "no engine is running");
-  return *gCurrent;
+  Engine* engine = FindService<Engine>();
+  assert(engine && "no engine is running");
+  return *engine;
 }
 
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+bool Engine::HasCurrent() { return FindService<Engine>() != nullptr; }
+
+void Engine::SetRandom(std::unique_ptr<Random> random) {
+  random_ = std::move(random);
+  services_.Provide(*random_);
+}
 
 Scene& Engine::CreateScene(std::string name) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name)));
@@ -70,30 +83,33 @@ void Engine::RemoveModule(EngineModule& module) {
 }
 
 void Engine::Frame(float realDelta) {
-  Engine* outer = gCurrent;
-  gCurrent = this;
-  time_.BeginFrame(realDelta);
-  for (auto* m : modules_) m->OnInput();
-
+  ServiceRegistry* outer = ExchangeCurrentServices(&services_);
+  // By index: a phase may add modules or scenes (a scene built at frame end).
+  auto eachModule = [&](auto&& fn) {
+    for (size_t i = 0; i < modules_.size(); ++i) fn(*modules_[i]);
+  };
   auto eachScene = [&](auto&& fn) {
     for (size_t i = 0; i < scenes_.size(); ++i) fn(*scenes_[i]);
   };
+
+  time_.BeginFrame(realDelta);
+  eachModule([](EngineModule& m) { m.OnInput(); });
   eachScene([](Scene& s) { s.RunPendingStarts(); });
   time_.RunFixedSteps([&] {
-    for (auto* m : modules_) m->OnPhysicsStep(Time::kFixedDeltaTime);
+    eachModule([](EngineModule& m) { m.OnPhysicsStep(Time::kFixedDeltaTime); });
     eachScene([](Scene& s) { s.FixedUpdate(); });
-    for (auto* m : modules_) m->OnAfterFixedUpdate();
+    eachModule([](EngineModule& m) { m.OnAfterFixedUpdate(); });
   });
   eachScene([](Scene& s) { s.RunPendingStarts(); });
-  tweens_->Advance(time_.deltaTime(), time_.unscaledDeltaTime());
+  eachModule([](EngineModule& m) { m.OnUpdate(); });
   eachScene([](Scene& s) { s.Update(); });
-  routines_->ResumeAll();
+  eachModule([](EngineModule& m) { m.OnLateUpdate(); });
   eachScene([](Scene& s) { s.LateUpdate(); });
-  for (auto* m : modules_) m->OnRender();
+  eachModule([](EngineModule& m) { m.OnRender(); });
   eachScene([](Scene& s) { s.FlushDestroyed(); });
   unloading_.clear();
-  for (auto* m : modules_) m->OnFrameEnd();
-  gCurrent = outer;
+  eachModule([](EngineModule& m) { m.OnFrameEnd(); });
+  ExchangeCurrentServices(outer);
 }
 
 }  // namespace pg

@@ -1,19 +1,22 @@
 #pragma once
-// Engine: the frame loop and the services every component reaches. One engine is
-// current at a time (the game's, or a test's); Engine::Current() returns it.
+// Engine: the frame loop, its scenes and its services. One engine is current at a
+// time (the game's, or a test's); Engine::Current() returns it, and code below the
+// engine reaches the current one's services through current_services.h.
 //
 // Frame order: input, fixed steps of 0.02 s scaled time (physics, FixedUpdate,
 // contact callbacks), Start of new components, tweens, Update, routines,
-// LateUpdate, render, deferred destruction.
+// LateUpdate, render, deferred destruction, frame end. Everything but the scene
+// passes comes from modules (engine_module.h): pointer, physics, tweens and
+// routines are the engine's own, added first and in that order.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_module.h"
-#include "engine/core/service_registry.h"
 #include "engine/event/event.h"
 #include "engine/object/scene.h"
 #include "engine/random/random.h"
+#include "engine/service/engine_module.h"
+#include "engine/service/service_registry.h"
 #include "engine/time/time.h"
 
 namespace pg {
@@ -38,12 +41,13 @@ class Engine {
 
   Time& time() { return time_; }
   Random& random() { return *random_; }
-  void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+  void SetRandom(std::unique_ptr<Random> random);
   RoutineScheduler& routines() { return *routines_; }
   TweenEngine& tweens() { return *tweens_; }
   PhysicsWorld& physics() { return *physics_; }
   Pointer& pointer() { return *pointer_; }
-  // Services of this engine, by type; modules find one another here.
+  // Services of this engine, by type; modules find one another here. It holds the
+  // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld and Pointer.
   ServiceRegistry& services() { return services_; }
 
   // Scenes, in load order. The first one created is the active scene until changed.
@@ -61,6 +65,7 @@ class Engine {
   void Destroy(GameObject& object) { object.scene()->Destroy(object); }
   void Destroy(Component& component) { component.gameObject().scene()->Destroy(component); }
 
+  // Modules run at each phase in the order they were added; not owned.
   void AddModule(EngineModule& module) { modules_.push_back(&module); }
   // Before every other module: for the platform's event pump, so the input read
   // in the same frame already sees this frame's events.
@@ -86,12 +91,8 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> unloading_;
   Scene* active_ = nullptr;
   std::vector<EngineModule*> modules_;
-  Engine* previous_ = nullptr;
+  ServiceRegistry* previous_ = nullptr;  // current before this engine was made
   bool quitRequested_ = false;
 };
-
-// Shorthands for code that runs inside the current engine.
-inline Time& GameTime() { return Engine::Current().time(); }
-inline Random& GameRandom() { return Engine::Current().random(); }
 
 }  // namespace pg

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_module.h"
+#include "engine/service/engine_module.h"
 
 namespace pg {
 

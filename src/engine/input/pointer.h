@@ -6,11 +6,11 @@
 // feeds events; they take effect at the next frame's input phase.
 #include <vector>
 
-#include "engine/core/engine_module.h"
 #include "engine/input/pointer_event.h"
 #include "engine/input/pointer_source.h"
 #include "engine/input/screen_to_world.h"
 #include "engine/object/handle.h"
+#include "engine/service/engine_module.h"
 
 namespace pg {
 

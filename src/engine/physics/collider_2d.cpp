@@ -1,8 +1,8 @@
 #include "engine/physics/collider_2d.h"
 
-#include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_internal.h"
+#include "engine/service/current_services.h"
 
 namespace pg {
 
@@ -36,12 +36,12 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 void Collider2D::OnEnable() {
-  if (!Engine::HasCurrent()) {
+  PhysicsWorld* world = FindService<PhysicsWorld>();
+  if (!world) {
     log::Warning("Collider enabled with no engine running; it stays out of the physics world", this);
     return;
   }
-  PhysicsWorld& world = Engine::Current().physics();
-  Access::state(world).Register(*this, world);
+  Access::state(*world).Register(*this, *world);
 }
 
 void Collider2D::OnDisable() {

@@ -1,5 +1,5 @@
 #pragma once
-// PhysicsWorld: the engine's 2D physics (one per Engine, Engine::physics()). Each fixed
+// PhysicsWorld: the engine's 2D physics (one per Engine, a service of its registry). Each fixed
 // step it moves the bodies, writes them back to their Transforms and finds trigger
 // and collision contacts; the contacts are dispatched to IContactListener2D
 // components after FixedUpdate. Trigger pairs are reported whenever one of the two is
@@ -10,11 +10,11 @@
 #include <optional>
 #include <span>
 
-#include "engine/core/engine_module.h"
 #include "engine/math/vec.h"
 #include "engine/object/ref.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/raycast_hit_2d.h"
+#include "engine/service/engine_module.h"
 
 namespace pg {
 

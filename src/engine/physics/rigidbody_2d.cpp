@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/physics_internal.h"
+#include "engine/service/current_services.h"
 
 namespace pg {
 
@@ -57,12 +57,12 @@ void Rigidbody2D::MovePosition(Vec2 p) {
 }
 
 void Rigidbody2D::OnEnable() {
-  if (!Engine::HasCurrent()) {
+  PhysicsWorld* world = FindService<PhysicsWorld>();
+  if (!world) {
     log::Warning("Rigidbody enabled with no engine running; it stays out of the physics world", this);
     return;
   }
-  PhysicsWorld& world = Engine::Current().physics();
-  Access::state(world).Register(*this, world);
+  Access::state(*world).Register(*this, *world);
 }
 
 void Rigidbody2D::OnDisable() {

@@ -6,8 +6,8 @@
 // module; the last one constructed is Current().
 #include <functional>
 
-#include "engine/core/engine_module.h"
 #include "engine/event/event.h"
+#include "engine/service/engine_module.h"
 
 namespace pg {
 

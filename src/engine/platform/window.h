@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine_module.h"
 #include "engine/event/event.h"
 #include "engine/math/vec.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/screen.h"
+#include "engine/service/engine_module.h"
 
 namespace pg {
 

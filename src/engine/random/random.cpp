@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/service/current_services.h"
+
 namespace pg {
 
 void Random::Seed(uint64_t seed) {
@@ -47,5 +49,7 @@ Vec3 Random::OnUnitSphere() {
   float r = std::sqrt(std::max(0.0f, 1 - z * z));
   return {r * std::cos(angle), r * std::sin(angle), z};
 }
+
+Random& GameRandom() { return GetService<Random>(); }
 
 }  // namespace pg

@@ -27,4 +27,7 @@ class Random {
   uint64_t inc_ = 0;
 };
 
+// The running engine's generator (see current_services.h); an engine must run.
+Random& GameRandom();
+
 }  // namespace pg

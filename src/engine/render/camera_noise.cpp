@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/time/time.h"
 
 namespace pg {
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/object/game_object.h"
+#include "engine/random/random.h"
+#include "engine/time/time.h"
 
 namespace pg {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_module.h"
 #include "engine/render/render_context.h"
+#include "engine/service/engine_module.h"
 
 namespace pg {
 

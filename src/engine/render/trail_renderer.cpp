@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/object/game_object.h"
+#include "engine/time/time.h"
 
 namespace pg {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/service/current_services.h"
 #include "engine/time/time.h"
 
 namespace pg {
@@ -224,11 +224,11 @@ void RoutineScheduler::ResumeAll() {
 }
 
 RoutineHandle StartRoutine(Component& owner, Routine routine) {
-  return Engine::Current().routines().Start(&owner, std::move(routine));
+  return GetService<RoutineScheduler>().Start(&owner, std::move(routine));
 }
 
-void StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+void StopRoutine(RoutineHandle handle) { GetService<RoutineScheduler>().Stop(handle); }
 
-void StopAllRoutines(const Component& owner) { Engine::Current().routines().StopAll(owner); }
+void StopAllRoutines(const Component& owner) { GetService<RoutineScheduler>().StopAll(owner); }
 
 }  // namespace pg

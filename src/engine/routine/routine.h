@@ -19,6 +19,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/service/engine_module.h"
 
 namespace pg {
 
@@ -74,10 +75,11 @@ class [[nodiscard]] Routine {
 // What a suspended routine waits for.
 enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, Condition, Routine };
 
-class RoutineScheduler {
+// An engine module: routines resume in its late-update phase, after Update.
+class RoutineScheduler final : public EngineModule {
  public:
   explicit RoutineScheduler(const Time& time) : time_(time) {}
-  ~RoutineScheduler();
+  ~RoutineScheduler() override;
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
@@ -92,6 +94,7 @@ class RoutineScheduler {
 
   // Frame loop: resume every routine whose wait is over.
   void ResumeAll();
+  void OnLateUpdate() override { ResumeAll(); }
 
   // Used by the awaiters.
   void SuspendFor(uint64_t id, WaitKind kind, float seconds = 0, std::function<bool()> condition = {});
@@ -179,7 +182,7 @@ inline routine_detail::WaitAwaiter WaitWhile(std::function<bool()> c) {
 // co_await Wait(handle): until a routine started elsewhere has ended.
 inline routine_detail::HandleAwaiter Wait(RoutineHandle h) { return {h}; }
 
-// Shorthands over the current engine's scheduler.
+// Shorthands over the running engine's scheduler.
 RoutineHandle StartRoutine(Component& owner, Routine routine);
 void StopRoutine(RoutineHandle handle);
 void StopAllRoutines(const Component& owner);

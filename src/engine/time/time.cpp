@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/service/current_services.h"
+
 namespace pg {
 
 void Time::BeginFrame(float realDelta) {
@@ -11,5 +13,7 @@ void Time::BeginFrame(float realDelta) {
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
 }
+
+Time& GameTime() { return GetService<Time>(); }
 
 }  // namespace pg

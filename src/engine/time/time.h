@@ -46,4 +46,7 @@ class Time {
   bool inFixedStep_ = false;
 };
 
+// The running engine's clock (see current_services.h); an engine must run.
+Time& GameTime();
+
 }  // namespace pg

@@ -1,8 +1,8 @@
 // Building sequences: where each tween and callback sits on the timeline.
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/service/current_services.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/tween_node.h"
@@ -20,15 +20,15 @@ struct Building {
 
 // The sequence, when it can still change.
 Building Open(TweenId id) {
-  if (!Engine::HasCurrent()) return {};
-  TweenEngine& e = Engine::Current().tweens();
-  Node* n = e.Find(id);
+  TweenEngine* e = FindService<TweenEngine>();
+  if (!e) return {};
+  Node* n = e->Find(id);
   if (!n) return {};
   if (n->started || n->elapsed > 0) {
     log::Error("tween: a sequence cannot change once it has started");
     return {};
   }
-  return {&e, n};
+  return {e, n};
 }
 
 void Place(TweenId seqId, float at, Tween t) {

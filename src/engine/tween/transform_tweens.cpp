@@ -1,7 +1,7 @@
 #include "engine/tween/transform_tweens.h"
 
-#include "engine/core/engine.h"
 #include "engine/object/game_object.h"
+#include "engine/service/current_services.h"
 #include "engine/tween/transform_plugins.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/value_plugin.h"
@@ -14,10 +14,10 @@ namespace {
 
 // Every transform tween guards the transform's object and targets the transform.
 Tween Make(Transform& t, std::unique_ptr<TweenPlugin> plugin, float duration) {
-  if (!Engine::HasCurrent()) return {};
-  TweenEngine& e = Engine::Current().tweens();
-  TweenId id = e.CreateTweener(std::move(plugin), duration);
-  Node& n = e.NodeAt(id.slot);
+  TweenEngine* e = FindService<TweenEngine>();
+  if (!e) return {};
+  TweenId id = e->CreateTweener(std::move(plugin), duration);
+  Node& n = e->NodeAt(id.slot);
   n.guard = t.gameObject().handle();
   n.target = {n.guard, true};
   return Tween(id);

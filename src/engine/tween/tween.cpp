@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/service/current_services.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/tween_node.h"
 #include "engine/tween/tween_timeline.h"
@@ -16,7 +16,7 @@ using tween_detail::Node;
 
 namespace {
 
-TweenEngine* Tweens() { return Engine::HasCurrent() ? &Engine::Current().tweens() : nullptr; }
+TweenEngine* Tweens() { return FindService<TweenEngine>(); }
 
 Node* Resolve(TweenId id) {
   TweenEngine* e = Tweens();

@@ -1,5 +1,6 @@
 #include "engine/tween/tween_engine.h"
 
+#include "engine/time/time.h"
 #include "engine/tween/tween_node.h"
 #include "engine/tween/tween_timeline.h"
 
@@ -24,7 +25,7 @@ constexpr int kLoopsDropped = 1024;
 
 }  // namespace
 
-TweenEngine::TweenEngine() { slots_.push_back(nullptr); }
+TweenEngine::TweenEngine(const Time& time) : time_(time) { slots_.push_back(nullptr); }
 
 TweenEngine::~TweenEngine() = default;
 
@@ -86,6 +87,8 @@ TweenId TweenEngine::CreateSequence() {
   n.ease.ease = Ease::Linear;
   return id;
 }
+
+void TweenEngine::OnUpdate() { Advance(time_.deltaTime(), time_.unscaledDeltaTime()); }
 
 void TweenEngine::Advance(float scaledDelta, float unscaledDelta) {
   Sweep();

@@ -1,7 +1,8 @@
 #pragma once
 // Tween engine: owns every tween and sequence and advances them once per frame,
-// before Update. The Engine owns one (Engine::Current().tweens()); game code uses
-// the handles and functions of tween.h and transform_tweens.h instead.
+// before Update, as an engine module. The Engine owns one (a service of its
+// registry); game code uses the handles and functions of tween.h and
+// transform_tweens.h instead.
 //
 // Storage grows as needed: SetCapacity only reserves room up front. Killed tweens
 // are freed when Advance begins or ends, never while user code runs, so callbacks
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/service/engine_module.h"
 #include "engine/tween/tween.h"
 
 namespace pg {
@@ -20,14 +22,17 @@ struct TargetKey;
 class TweenPlugin;
 }  // namespace tween_detail
 
-class TweenEngine {
+class Time;
+
+class TweenEngine final : public EngineModule {
  public:
-  TweenEngine();
-  ~TweenEngine();  // frees everything without calling back
+  explicit TweenEngine(const Time& time);  // the clock OnUpdate advances by
+  ~TweenEngine() override;                 // frees everything without calling back
   TweenEngine(const TweenEngine&) = delete;
   TweenEngine& operator=(const TweenEngine&) = delete;
 
   void Advance(float scaledDelta, float unscaledDelta);
+  void OnUpdate() override;  // Advance by this frame's deltas
   // Kills every tween without completing it (OnKill runs).
   void KillAll();
   void SetCapacity(int tweens, int sequences);
@@ -51,6 +56,7 @@ class TweenEngine {
   void Sweep();
   void Free(uint32_t slot);
 
+  const Time& time_;
   std::vector<std::unique_ptr<Node>> slots_;  // slot 0 is never used
   std::vector<uint32_t> free_;
   std::vector<uint32_t> roots_;  // top-level tweens in start order
