@@ -5,9 +5,9 @@
 //
 // Frame order: input, fixed steps of 0.02 s scaled time (physics, FixedUpdate,
 // contact callbacks), Start of new components, tweens, Update, routines,
-// LateUpdate, render, deferred destruction, frame end. Everything but the scene
-// passes comes from modules (engine_module.h): pointer, physics, tweens and
-// routines are the engine's own, added first and in that order.
+// LateUpdate, render, deferred destruction, frame end. Around the scene passes the
+// frame calls its modules (engine_module.h); the engine's own pointer, physics,
+// tweens and routines are added at construction, in that order.
 #include <memory>
 #include <string>
 #include <vector>
