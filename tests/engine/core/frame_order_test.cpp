@@ -50,8 +50,7 @@ struct PhaseRecorder : ComponentOf<PhaseRecorder>, IContactListener2D {
   void Start() override {
     Say("Start");
     StartRoutine(*this, EveryFrame());
-    tween::To<float>([] { return 0.0f; }, [this](float) { Say("tween"); }, 1.0f, 10.0f)
-        .SetLink(gameObject());
+    tween::To<float>([] { return 0.0f; }, [this](float) { Say("tween"); }, 1.0f, 10.0f).SetLink(gameObject());
   }
   void FixedUpdate() override {
     Say("FixedUpdate");

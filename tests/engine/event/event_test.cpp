@@ -17,22 +17,23 @@ using Calls = std::vector<std::string>;
 struct DuringRaiseCase {
   const char* name;
   void (*change)(Event<>& event, Calls& calls, EventToken a, EventToken b);
-  Calls firstRaise;
-  Calls secondRaise;
+  Calls nextRaise;  // the raise in progress calls a, b and c whatever the change
 };
 
 TEST(Event, ARaiseCallsTheListenersItStartedWithWhateverTheyChange) {
   const DuringRaiseCase cases[] = {
-      {"a subscribes d", [](Event<>& e, Calls& calls, EventToken, EventToken) {
+      {"a subscribes d",
+       [](Event<>& e, Calls& calls, EventToken, EventToken) {
          e.Subscribe([&calls] { calls.push_back("d"); });
        },
-       {"a", "b", "c"}, {"a", "b", "c", "d"}},
-      {"a unsubscribes b", [](Event<>& e, Calls&, EventToken, EventToken b) { e.Unsubscribe(b); },
-       {"a", "b", "c"}, {"a", "c"}},
-      {"a unsubscribes itself", [](Event<>& e, Calls&, EventToken a, EventToken) { e.Unsubscribe(a); },
-       {"a", "b", "c"}, {"b", "c"}},
-      {"a clears the event", [](Event<>& e, Calls&, EventToken, EventToken) { e.Clear(); },
-       {"a", "b", "c"}, {}},
+       {"a", "b", "c", "d"}},
+      {"a unsubscribes b",
+       [](Event<>& e, Calls&, EventToken, EventToken b) { e.Unsubscribe(b); },
+       {"a", "c"}},
+      {"a unsubscribes itself",
+       [](Event<>& e, Calls&, EventToken a, EventToken) { e.Unsubscribe(a); },
+       {"b", "c"}},
+      {"a clears the event", [](Event<>& e, Calls&, EventToken, EventToken) { e.Clear(); }, {}},
   };
   for (const DuringRaiseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -48,10 +49,10 @@ TEST(Event, ARaiseCallsTheListenersItStartedWithWhateverTheyChange) {
     event.Subscribe([&calls] { calls.push_back("c"); });
 
     event.Raise();
-    EXPECT_EQ(calls, c.firstRaise);
+    EXPECT_EQ(calls, (Calls{"a", "b", "c"}));
     calls.clear();
     event.Raise();
-    EXPECT_EQ(calls, c.secondRaise);
+    EXPECT_EQ(calls, c.nextRaise);
   }
 }
 

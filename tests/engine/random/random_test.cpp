@@ -80,11 +80,11 @@ TEST(Random, PointsInTheCircleAndOnTheSphereArePinned) {
 struct EdgeCase {
   const char* name;
   uint64_t seed;
-  float value;          // Value()
-  float twoToFive;      // Range(2.0f, 5.0f)
-  int zeroToTen;        // Range(0, 10)
-  int negative;         // Range(-3, -1)
-  int wholeIntRange;    // Range(INT_MIN, INT_MAX)
+  float value;        // Value()
+  float twoToFive;    // Range(2.0f, 5.0f)
+  int zeroToTen;      // Range(0, 10)
+  int negative;       // Range(-3, -1)
+  int wholeIntRange;  // Range(INT_MIN, INT_MAX)
 };
 
 TEST(Random, IntegerRangesExcludeTheMaximumAndFloatRangesIncludeIt) {

@@ -67,7 +67,7 @@ TEST(ServiceRegistry, WithdrawingRemovesOnlyTheServiceThatIsThere) {
   Time first, second;
   EXPECT_EQ(services.Find<Time>(), nullptr);
   services.Provide(first);
-  services.Provide(second);  // replaces
+  services.Provide(second);   // replaces
   services.Withdraw(&first);  // not the one there: kept
   EXPECT_EQ(services.Find<Time>(), &second);
   services.Withdraw(&second);
