@@ -10,8 +10,8 @@
 #include "engine/log/log.h"
 #include "game/content/content_database.h"
 #include "game/content/content_paths.h"
-#include "game/content/game_components.h"
-#include "game/board/board_components.h"
+#include "game/scene/game_components.h"
+#include "game/scene/board_components.h"
 #include "game/progression/card_controller.h"
 
 namespace pg {

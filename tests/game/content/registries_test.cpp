@@ -6,7 +6,7 @@
 #include "common/content_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "game/content/content_scene.h"
+#include "game/scene/content_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
 #include "game/core/initialization_controller.h"

@@ -9,7 +9,7 @@
 
 #include "common/scene_fixture.h"
 #include "engine/log/log.h"
-#include "game/core/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pool_controller.h"
 #include "game/flow/game_controller.h"

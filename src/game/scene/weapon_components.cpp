@@ -1,6 +1,6 @@
-#include "game/weapons/weapon_components.h"
+#include "game/scene/weapon_components.h"
 
-#include "game/board/board_components.h"
+#include "game/scene/board_components.h"
 #include "game/weapons/shooter.h"
 #include "game/weapons/weapon.h"
 

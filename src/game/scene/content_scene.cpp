@@ -1,4 +1,4 @@
-#include "game/content/content_scene.h"
+#include "game/scene/content_scene.h"
 
 #include "game/content/content_database.h"
 #include "game/content/prefab_holder.h"

@@ -1,4 +1,4 @@
-#include "game/board/board_scene.h"
+#include "game/scene/board_scene.h"
 
 #include <string>
 
