@@ -13,6 +13,7 @@
 #include "engine/core/service_registry.h"
 #include "engine/event/event.h"
 #include "engine/object/scene.h"
+#include "engine/object/scene_singletons.h"
 #include "engine/random/random.h"
 #include "engine/time/time.h"
 
@@ -45,6 +46,8 @@ class Engine {
   Pointer& pointer() { return *pointer_; }
   // Services of this engine, by type; modules find one another here.
   ServiceRegistry& services() { return services_; }
+  // Scene singletons (the game's controllers) of this engine, by type.
+  SceneSingletons& singletons() { return singletons_; }
 
   // Scenes, in load order. The first one created is the active scene until changed.
   Scene& CreateScene(std::string name);
@@ -76,6 +79,7 @@ class Engine {
 
  private:
   ServiceRegistry services_;
+  SceneSingletons singletons_;
   Time time_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<RoutineScheduler> routines_;

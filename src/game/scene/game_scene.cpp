@@ -1,53 +1,90 @@
 #include "game/scene/game_scene.h"
 
-#include "game/scene/board_scene.h"
+#include <exception>
+
 #include "game/core/initialization_controller.h"
-#include "game/core/pool_controller.h"
 #include "game/core/task_queue.h"
 #include "game/content/content_database.h"
-#include "game/scene/content_scene.h"
-#include "game/effects/camera_controller.h"
-#include "game/enemies/enemy_wave_controller.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
-#include "game/flow/game_controller.h"
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
-#include "game/progression/card_controller.h"
-#include "game/progression/chest_controller.h"
-#include "game/progression/currency_controller.h"
-#include "game/progression/rarity_controller.h"
-#include "game/progression/upgrade_cost_controller.h"
-#include "game/save/saved_data_controller.h"
-#include "game/save/settings_controller.h"
+#include "game/scene/board_scene.h"
+#include "game/scene/content_scene.h"
+#include "game/scene/startup_order.h"
 #include "game/screens/building_setup_panel.h"
-#include "game/tutorials/tutorial_controller.h"
-#include "game/weapons/shooter_controller.h"
 
 namespace pg {
 namespace {
 
-void AddProgression(Scene& scene, GameObject& root, const ContentDatabase* content) {
-  scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
-  scene.CreateObject("CardController", &root).AddComponent<CardController>();
-  scene.CreateObject("ChestController", &root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
-  auto& rarity = scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
-  if (content) rarity.rarities = content->rarities();
-  scene.CreateObject("UpgradeCostController", &root).AddComponent<UpgradeCostController>();
-}
+struct SceneParts {
+  Scene& scene;
+  GameObject& root;
+  const ContentDatabase* content;
+};
 
+// How each controller of the start-up order is placed below the start-up object:
+// an object named after the class, with any scene values it needs.
+// The pointer argument only selects the overload.
+template <class T> void PlaceController(SceneParts& p, std::string_view name, T*) {
+  p.scene.CreateObject(std::string(name), &p.root).AddComponent<T>();
+}
+void PlaceController(SceneParts& p, std::string_view, SOHolder*) {
+  if (p.content) AddSoHolder(p.scene, p.root, *p.content);
+}
+void PlaceController(SceneParts& p, std::string_view, PrefabHolder*) {
+  if (p.content) AddPrefabHolder(p.scene, p.root, *p.content);
+}
+// Placed with the sound player, which brings the sound library and the audio backend.
+void PlaceController(SceneParts&, std::string_view, SoundController*) {}
+void PlaceController(SceneParts& p, std::string_view name, ChestController*) {
+  p.scene.CreateObject(std::string(name), &p.root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
+}
+void PlaceController(SceneParts& p, std::string_view name, RarityController*) {
+  auto& rarity = p.scene.CreateObject(std::string(name), &p.root).AddComponent<RarityController>();
+  if (p.content) rarity.rarities = p.content->rarities();
+}
+void PlaceController(SceneParts& p, std::string_view, GameController*) { AddGameFlow(p.scene, p.root); }
+void PlaceController(SceneParts& p, std::string_view, BoardController*) { AddBoard(p.scene, p.root); }
+void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
+  AddBuildingShop(p.scene, p.root);
+}
+void PlaceController(SceneParts& p, std::string_view, DraggingController*) { AddDragging(p.scene, p.root); }
 // The camera rig: the controller with the game camera and its shake stage below it.
-void AddCamera(Scene& scene, GameObject& root) {
-  GameObject& rig = scene.CreateObject("CameraController", &root);
+void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
+  GameObject& rig = p.scene.CreateObject(std::string(name), &p.root);
   rig.AddComponent<CameraController>();
-  GameObject& cam = scene.CreateObject("Main Camera", &rig);
+  GameObject& cam = p.scene.CreateObject("Main Camera", &rig);
   cam.SetTag("MainCamera");
   cam.AddComponent<Camera>().backgroundColor = {0.17f, 0.44f, 0.78f, 1};
   cam.AddComponent<CameraNoise>();
 }
 
+void EnterMenu(InitializationController& startup) {
+  // Reads the stored controller without initialising it again: a missing one was
+  // already reported in its turn.
+  GameController* game = GameController::IsInitialized() ? GameController::Instance() : nullptr;
+  GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
+  if (!machine) {
+    TovLog::LogError("GameController or its GameFlowStateMachine is missing; cannot enter the menu!", &startup);
+    return;
+  }
+  try {
+    machine->SetState<IMenu>();
+  } catch (const std::exception& e) {
+    TovLog::LogError(e, &startup);
+  } catch (...) {
+    TovLog::LogError("Unknown exception while entering the menu", &startup);
+  }
+}
+
 }  // namespace
+
+void UseGameStartup(InitializationController& startup) {
+  startup.order = kStartupSlots;
+  startup.finish = EnterMenu;
+}
 
 GameController& AddGameFlow(Scene& scene, GameObject& parent) {
   GameObject& game = scene.CreateObject("GameController", &parent);
@@ -67,20 +104,13 @@ GameController& AddGameFlow(Scene& scene, GameObject& parent) {
 GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   GameObject& root = scene.CreateObject("Initialization");
   root.SetActive(false);
-  root.AddComponent<InitializationController>();
+  UseGameStartup(root.AddComponent<InitializationController>());
 
-  // Controllers, in start-up order; the start-up controller finds them by class.
-  scene.CreateObject("SavedDataController", &root).AddComponent<SavedDataController>();
-  scene.CreateObject("SettingsController", &root).AddComponent<SettingsController>();
-  scene.CreateObject("PoolController", &root).AddComponent<PoolController>();
-  if (content) AddContentControllers(scene, root, *content);
-  AddGameFlow(scene, root);
-  AddProgression(scene, root, content);
-  AddCamera(scene, root);
-  scene.CreateObject("TutorialController", &root).AddComponent<TutorialController>();
-  AddBoardControllers(scene, root);
-  scene.CreateObject("EnemyWaveController", &root).AddComponent<EnemyWaveController>();
-  scene.CreateObject("ShooterController", &root).AddComponent<ShooterController>();
+  SceneParts parts{scene, root, content};
+  StartupOrder::ForEach([&]<class Entry>() {
+    if constexpr (requires { typename Entry::type; })
+      PlaceController(parts, Entry::Slot().name, static_cast<typename Entry::type*>(nullptr));
+  });
   scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
 
   root.SetActive(true);
