@@ -15,7 +15,6 @@
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/tutorials/tutorial_controller.h"
-#include "game/weapons/weapon.h"
 
 namespace pg {
 namespace {
@@ -24,7 +23,7 @@ enum class PickKind { Weapon, WeaponPipe, NormalPipe };
 
 bool IsKind(const Building* b, PickKind kind) {
   if (!b) return false;
-  if (kind == PickKind::Weapon) return dynamic_cast<const Weapon*>(b) != nullptr;
+  if (kind == PickKind::Weapon) return b->IsStackable();  // the stacking pieces are the weapons
   const auto* pipe = dynamic_cast<const Pipe*>(b);
   if (!pipe) return false;
   return pipe->pipeType == (kind == PickKind::WeaponPipe ? Pipe::PipeType::Weapon : Pipe::PipeType::Normal);
