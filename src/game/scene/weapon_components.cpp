@@ -16,13 +16,9 @@ void ReadWeapon(Weapon& w, const JsonReader& fields, const PrefabContext& prefab
 
 void RegisterWeaponComponents(ComponentRegistry& registry) {
   registry.Register<Weapon>("Weapon", ReadWeapon);
-  registry.Register<BombCannonShooter>("BombCannonShooter");
-  registry.Register<BoomerangGun>("BoomerangGun");
-  registry.Register<DaggerShooter>("DaggerShooter");
-  registry.Register<PebblePistolShooter>("PebblePistolShooter");
-  registry.Register<ShoveShooter>("ShoveShooter");
-  registry.Register<StormSpitterr>("StormSpitterr");
-  registry.Register<LaserShooter>("LaserShooter");
+#define PG_REGISTER_SHOOTER(Class) registry.Register<Class>(#Class);
+  PG_SHOOTER_KINDS(PG_REGISTER_SHOOTER)
+#undef PG_REGISTER_SHOOTER
 }
 
 }  // namespace pg
