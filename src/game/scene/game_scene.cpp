@@ -1,6 +1,6 @@
 #include "game/scene/game_scene.h"
 
-#include <exception>
+#include <string>
 
 #include "game/core/initialization_controller.h"
 #include "game/core/task_queue.h"
@@ -61,30 +61,7 @@ void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
   cam.AddComponent<CameraNoise>();
 }
 
-void EnterMenu(InitializationController& startup) {
-  // Reads the stored controller without initialising it again: a missing one was
-  // already reported in its turn.
-  GameController* game = GameController::IsInitialized() ? GameController::Instance() : nullptr;
-  GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
-  if (!machine) {
-    TovLog::LogError("GameController or its GameFlowStateMachine is missing; cannot enter the menu!", &startup);
-    return;
-  }
-  try {
-    machine->SetState<IMenu>();
-  } catch (const std::exception& e) {
-    TovLog::LogError(e, &startup);
-  } catch (...) {
-    TovLog::LogError("Unknown exception while entering the menu", &startup);
-  }
-}
-
 }  // namespace
-
-void UseGameStartup(InitializationController& startup) {
-  startup.order = kStartupSlots;
-  startup.finish = EnterMenu;
-}
 
 GameController& AddGameFlow(Scene& scene, GameObject& parent) {
   GameObject& game = scene.CreateObject("GameController", &parent);
