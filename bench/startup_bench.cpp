@@ -13,7 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/data_folder.h"
 #include "game/content/content_loader.h"
-#include "game/core/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace pg {
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/platform/window_pointer.h"
 #include "engine/render/camera_screen_mapping.h"
 #include "engine/render/render_module.h"
-#include "game/core/entry_scene.h"
+#include "game/scene/entry_scene.h"
 #include "game/content/content_loader.h"
-#include "game/core/game_scene.h"
+#include "game/scene/game_scene.h"
 
 namespace pg {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/content/prefab_factory.h"
 #include "engine/object/scene.h"
 #include "game/content/content_loader.h"
-#include "game/content/game_components.h"
+#include "game/scene/game_components.h"
 #include "game/progression/chest_table.h"
 
 namespace {

@@ -72,6 +72,7 @@ Scene& Engine::CreateScene(std::string name) {
 void Engine::UnloadScene(Scene& scene) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
   if (it == scenes_.end()) return;
+  singletons_.ForgetScene(scene);
   // Kept until the frame ends so code running now can finish with it.
   unloading_.push_back(std::move(*it));
   scenes_.erase(it);

@@ -14,6 +14,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/scene.h"
+#include "engine/object/scene_singletons.h"
 #include "engine/random/random.h"
 #include "engine/service/engine_module.h"
 #include "engine/service/service_registry.h"
@@ -49,6 +50,8 @@ class Engine {
   // Services of this engine, by type; modules find one another here. It holds the
   // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld and Pointer.
   ServiceRegistry& services() { return services_; }
+  // Scene singletons (the game's controllers) of this engine, by type.
+  SceneSingletons& singletons() { return singletons_; }
 
   // Scenes, in load order. The first one created is the active scene until changed.
   Scene& CreateScene(std::string name);
@@ -81,6 +84,7 @@ class Engine {
 
  private:
   ServiceRegistry services_;
+  SceneSingletons singletons_;
   Time time_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<RoutineScheduler> routines_;

@@ -7,14 +7,8 @@
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
 #include "game/board/pipe.h"
-#include "game/weapons/weapon.h"
 
 namespace pg {
-namespace {
-
-Weapon* AsWeapon(Building* b) { return dynamic_cast<Weapon*>(b); }
-
-}  // namespace
 
 BoardCellData::BoardCellData(BoardCell* cell_, BoardCellType cellType_, Vec2 position_)
     : available(cellType_ == BoardCellType::Normal), position(position_), cellType(cellType_), cell(cell_) {}
@@ -39,31 +33,27 @@ bool BoardCellData::IsAvailable() const {
   if (IsReservedAgainst(held)) return false;
   pg::Building* occupant = Building();
   if (!occupant) return available;
-  Weapon* occupantWeapon = AsWeapon(occupant);
-  if (!occupantWeapon) return false;
-  Weapon* heldWeapon = AsWeapon(held);
-  return heldWeapon && CanStackOnto(*occupantWeapon, *heldWeapon);
+  return held && occupant->AcceptsOnStack(*held);
 }
 
 Vec2 BoardCellData::Position() const {
-  if (Weapon* w = AsWeapon(Building()))
-    return {position.x, position.y + static_cast<float>(w->stackedWeapons + 1) * kStackStep};
+  if (const pg::Building* b = Building(); b && b->IsStackable())
+    return {position.x, position.y + static_cast<float>(b->StackHeight() + 1) * kStackStep};
   return position;
 }
 
 void BoardCellData::AddBuilding(pg::Building* incoming) {
   if (reservedBy.get() == incoming) reservedBy.reset();
-  Weapon* incomingWeapon = AsWeapon(incoming);
-  available = incomingWeapon != nullptr;
+  const bool incomingStacks = incoming && incoming->IsStackable();
+  available = incomingStacks;
   if (cellType == BoardCellType::Shop) {
     building = incoming;
     return;
   }
-  Weapon* occupantWeapon = AsWeapon(Building());
-  if (occupantWeapon && incomingWeapon && occupantWeapon != incomingWeapon) {
-    // A merge: the occupant stays and the dropped weapon removes itself after landing.
-    available = occupantWeapon->stackedWeapons < Weapon::kMaxStackHeight;
-    occupantWeapon->AddStackedWeapon(incomingWeapon->totalStackedWeapons);
+  pg::Building* occupant = Building();
+  if (occupant && occupant->IsStackable() && incomingStacks && occupant != incoming) {
+    // A merge: the occupant stays and the dropped one removes itself after landing.
+    available = occupant->TakeOnStack(*incoming);
   } else {
     building = incoming;
   }

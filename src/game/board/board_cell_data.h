@@ -7,7 +7,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/object/ref.h"
-#include "game/board/board_cell_type.h"
+#include "game/content/board_cell_type.h"
 #include "game/board/neighbor_cell.h"
 
 namespace pg {

@@ -13,9 +13,6 @@
 #include "game/content/prefab_holder.h"
 #include "game/core/tov_log.h"
 #include "game/flow/game_controller.h"
-#include "game/weapons/shooter.h"
-#include "game/weapons/shooter_controller.h"
-#include "game/weapons/weapon.h"
 
 namespace pg {
 namespace {
@@ -235,33 +232,22 @@ void BoardController::OnBuildingRemoved(int index) {
   OnBuildingInteraction.Raise();
 }
 
-void BoardController::EnableStackAnimationForAllStackableWeapons(Weapon* draggingWeapon) {
+void BoardController::EnableStackAnimationForAllStackableWeapons(Building* dragging) {
   for (auto& [id, record] : boardCells) {
     if (record->cellType == BoardCellType::Shop) continue;
-    auto* weapon = dynamic_cast<Weapon*>(record->Building());
-    if (!weapon) continue;
-    if (!draggingWeapon) {
-      weapon->EnableStackAnimation(false);
-    } else if (weapon != draggingWeapon && CanStackOnto(*weapon, *draggingWeapon)) {
-      weapon->EnableStackAnimation(true);
+    Building* stack = record->Building();
+    if (!stack || !stack->IsStackable()) continue;
+    if (!dragging) {
+      stack->ShowStackHint(false);
+    } else if (stack != dragging && stack->AcceptsOnStack(*dragging)) {
+      stack->ShowStackHint(true);
     }
   }
 }
 
-void BoardController::AddShootersToShooterController() {
-  ShooterController* shooters = ShooterController::Instance();
-  if (!shooters) return;
-  for (auto& [id, record] : boardCells)
-    if (record->cellType == BoardCellType::Weapon)
-      if (auto* weapon = dynamic_cast<Weapon*>(record->Building())) shooters->AddShooter(weapon);
-  shooters->SortShooters();
-}
-
 bool BoardController::HasBoardActiveWeapons() const {
   for (auto& [id, record] : boardCells)
-    if (auto* weapon = dynamic_cast<Weapon*>(record->Building()))
-      if (Shooter* shooter = weapon->shooter.get(); shooter && shooter->numberOfAttachedPipes > 0)
-        return true;
+    if (const Building* b = record->Building(); b && b->IsFed()) return true;
   return false;
 }
 

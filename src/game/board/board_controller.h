@@ -27,7 +27,6 @@ class BoardCell;
 struct BoardDataSO;
 class Building;
 class Pipe;
-class Weapon;
 
 class BoardController final : public MonoSingleton<BoardController> {
  public:
@@ -71,8 +70,8 @@ class BoardController final : public MonoSingleton<BoardController> {
   void OnBuildingRemoved(int index);
   void InvokeBuildingInteractionAftermath() { OnBuildingInteractionAftermath.Raise(); }
 
-  void EnableStackAnimationForAllStackableWeapons(Weapon* draggingWeapon);
-  void AddShootersToShooterController();
+  // Shows the merge hint on every stack `dragging` could merge onto; hides them all for null.
+  void EnableStackAnimationForAllStackableWeapons(Building* dragging);
   bool HasBoardActiveWeapons() const;
 
   // Hover: which cell a drop of `building` at `targetPosition` would go to, and

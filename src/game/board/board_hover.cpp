@@ -5,7 +5,6 @@
 #include "game/board/building_shop_controller.h"
 #include "game/board/pipe.h"
 #include "game/effects/vibrations.h"
-#include "game/weapons/weapon.h"
 
 namespace pg {
 
@@ -89,13 +88,13 @@ void BoardController::UnSetWeaponCellData(int cellIndex, Pipe* pipe,
 
 void BoardController::UpdateAllWeaponPipes() {
   for (auto& [id, record] : boardCells) {
-    auto* weapon = dynamic_cast<Weapon*>(record->Building());
-    if (!weapon) continue;
+    Building* fed = record->Building();
+    if (!fed) continue;
     std::vector<Pipe*> filled;
     for (const Ref<Pipe>& p : record->weaponPipes)
       if (Pipe* pipe = p.get(); pipe && pipe->GetLiquidState() == Pipe::LiquidState::Filled)
         filled.push_back(pipe);
-    weapon->UpdateAttachedPipes(static_cast<int>(filled.size()), filled.empty() ? nullptr : &filled);
+    fed->OnFeedChanged(filled);
   }
   OnBuildingInteractionAftermath.Raise();
 }

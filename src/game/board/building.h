@@ -18,6 +18,7 @@
 namespace pg {
 
 struct BuildingDataSO;
+class Pipe;
 
 class Building : public Component {
  public:
@@ -81,6 +82,27 @@ class Building : public Component {
   void ForceToggleIsNonInteractable(bool toggle) { isForceNoneInteractable = toggle; }
 
   void RemapReferences(const CloneMap& map) override;
+
+  // Stacking: a building that merges onto an equal one (a weapon) overrides these;
+  // the board asks only through them.
+  virtual bool IsStackable() const { return false; }
+  // Whether `incoming` may merge onto this building now.
+  virtual bool AcceptsOnStack(const Building&) const { return false; }
+  // Merges `incoming`, which removes itself after landing. Answers whether the
+  // stack had room for it.
+  virtual bool TakeOnStack(Building&) { return false; }
+  // Pieces already merged onto this one: each lifts its resting point on the cell.
+  virtual int StackHeight() const { return 0; }
+  // Pieces this building stands for (its refund counts each).
+  virtual int StackedCount() const { return 1; }
+  // Shows whether the building being dragged could merge onto this one.
+  virtual void ShowStackHint(bool) {}
+
+  // Feed from the filled pipes around a weapon cell: `filled` lists them (empty
+  // for none). Buildings that take no feed ignore it.
+  virtual void OnFeedChanged(const std::vector<Pipe*>&) {}
+  // Whether the feed would make the building act in battle.
+  virtual bool IsFed() const { return false; }
 
  protected:
   void OnDestroy() override;

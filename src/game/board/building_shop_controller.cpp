@@ -12,7 +12,6 @@
 #include "game/progression/currency_controller.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/tutorials/tutorial_controller.h"
-#include "game/weapons/weapon.h"
 
 namespace pg {
 
@@ -63,7 +62,7 @@ void BuildingShopController::OnDestroy() {
 
 int BuildingShopController::Refund(const Building& building) {
   int refund = RoundHalfToEven(static_cast<float>(building.Cost()) * kRefundShare);
-  if (const auto* weapon = dynamic_cast<const Weapon*>(&building)) refund *= weapon->totalStackedWeapons;
+  refund *= building.StackedCount();
   return refund;
 }
 

@@ -13,7 +13,7 @@
 #include "engine/object/ref.h"
 #include "game/core/enums.h"
 #include "game/core/mono_singleton.h"
-#include "game/progression/currency_type.h"
+#include "game/core/currency_type.h"
 
 namespace pg {
 

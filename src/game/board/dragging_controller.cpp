@@ -5,7 +5,6 @@
 #include "engine/physics/physics_world.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
-#include "game/weapons/weapon.h"
 
 namespace pg {
 
@@ -62,7 +61,7 @@ void DraggingController::Press(Vec2 screen) {
   Building* hit = PickBuilding(ScreenToWorld(screen));
   if (!hit) return;
   currentDraggable = hit->OnDragStart();
-  if (dynamic_cast<Weapon*>(currentDraggable.get())) OnWeaponDragStart.Raise();
+  if (Building* b = currentDraggable.get(); b && b->IsStackable()) OnWeaponDragStart.Raise();
   if (BoardController* board = BoardController::Instance()) board->activeDraggableBuilding = currentDraggable;
 }
 
@@ -75,7 +74,7 @@ void DraggingController::Release() {
   Building* held = currentDraggable.get();
   if (!held) return;
   held->OnDragEnd();
-  if (dynamic_cast<Weapon*>(held)) OnWeaponDragStop.Raise();
+  if (held && held->IsStackable()) OnWeaponDragStop.Raise();
   currentDraggable.reset();
   if (BoardController* board = BoardController::Instance()) board->activeDraggableBuilding.reset();
 }

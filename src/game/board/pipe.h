@@ -8,7 +8,7 @@
 
 #include "engine/object/game_object.h"
 #include "game/board/building.h"
-#include "game/board/pipe_type.h"
+#include "game/content/pipe_type.h"
 #include "game/core/enums.h"
 
 namespace pg {

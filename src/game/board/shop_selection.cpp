@@ -13,8 +13,8 @@
 #include "game/content/board_data.h"
 #include "game/content/prefab_holder.h"
 #include "game/flow/game_controller.h"
+#include "game/progression/card_controller.h"
 #include "game/tutorials/tutorial_controller.h"
-#include "game/weapons/weapon.h"
 
 namespace pg {
 namespace {
@@ -23,10 +23,18 @@ enum class PickKind { Weapon, WeaponPipe, NormalPipe };
 
 bool IsKind(const Building* b, PickKind kind) {
   if (!b) return false;
-  if (kind == PickKind::Weapon) return dynamic_cast<const Weapon*>(b) != nullptr;
+  if (kind == PickKind::Weapon) return b->IsStackable();  // the stacking pieces are the weapons
   const auto* pipe = dynamic_cast<const Pipe*>(b);
   if (!pipe) return false;
   return pipe->pipeType == (kind == PickKind::WeaponPipe ? Pipe::PipeType::Weapon : Pipe::PipeType::Normal);
+}
+
+// The ids of the equipped cards; none without a card controller.
+std::vector<std::string> EquippedCardIds() {
+  std::vector<std::string> ids;
+  if (const CardController* cards = CardController::Instance())
+    for (const CardData* card : cards->GetEquippedCards()) ids.push_back(card->id);
+  return ids;
 }
 
 // The building component of a registry template, or null.
@@ -39,7 +47,7 @@ const Building* Of(const LoadedTemplate<Info>* t) {
 const Building* Draw(PrefabHolder& prefabs, PickKind kind) {
   switch (kind) {
     case PickKind::Weapon:
-      return Of(prefabs.GetRandomWeapon());
+      return Of(prefabs.GetRandomWeapon(EquippedCardIds()));
     case PickKind::WeaponPipe:
       return Of(prefabs.GetRandomPipe(Pipe::PipeType::Weapon));
     case PickKind::NormalPipe:
@@ -192,7 +200,7 @@ void BuildingShopController::EnsureFirstOfferGuarantee(std::vector<const Buildin
   if (!hadWeapon) {
     std::optional<size_t> slot = FirstFree(picks, PickKind::NormalPipe, guaranteed);
     if (!slot) slot = static_cast<size_t>(GameRandom().Range(0, static_cast<int>(picks.size())));
-    if (const Building* weapon = Of(prefabs->GetRandomWeapon())) {
+    if (const Building* weapon = Of(prefabs->GetRandomWeapon(EquippedCardIds()))) {
       picks[*slot] = weapon;
       guaranteed.insert(*slot);
     }
@@ -219,7 +227,7 @@ void BuildingShopController::EnsureAtLeastOneCurrentlyNeededPipe(std::vector<con
   PrefabHolder* prefabs = PrefabHolder::Instance();
   if (!prefabs) return;
   Put(picks, 0, Of(prefabs->GetSpecificWeaponPipe(currentLocation)));
-  Put(picks, 1, Of(prefabs->GetRandomWeapon()));
+  Put(picks, 1, Of(prefabs->GetRandomWeapon(EquippedCardIds())));
 }
 
 }  // namespace pg

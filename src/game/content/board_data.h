@@ -3,7 +3,7 @@
 // lowest row) is cells[r * Width + c], and the board gives it the id r * Width + c.
 #include <vector>
 
-#include "game/board/board_cell_type.h"
+#include "game/content/board_cell_type.h"
 #include "game/content/data_asset.h"
 #include "game/core/enums.h"
 

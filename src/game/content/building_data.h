@@ -5,7 +5,7 @@
 
 #include "engine/math/gradient.h"
 #include "game/content/data_asset.h"
-#include "game/weapons/target_selection_type.h"
+#include "game/content/target_selection_type.h"
 
 namespace pg {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/content/enum_names.h"
-#include "game/board/pipe_type.h"
-#include "game/enemies/enemy_kinds.h"
+#include "game/content/pipe_type.h"
+#include "game/content/enemy_kinds.h"
 
 namespace pg::content_paths {
 

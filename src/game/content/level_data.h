@@ -7,7 +7,7 @@
 #include "game/content/board_data.h"
 #include "game/content/data_asset.h"
 #include "game/content/wave_archetype.h"
-#include "game/enemies/enemy_kinds.h"
+#include "game/content/enemy_kinds.h"
 
 namespace pg {
 

@@ -10,9 +10,6 @@
 #include "engine/log/log.h"
 #include "game/content/content_database.h"
 #include "game/content/content_paths.h"
-#include "game/content/game_components.h"
-#include "game/board/board_components.h"
-#include "game/progression/card_controller.h"
 
 namespace pg {
 
@@ -21,8 +18,12 @@ void PrefabHolder::OnInitialized() {
     TovLog::LogError("No content to load templates from", this);
     return;
   }
+  if (!components) {
+    TovLog::LogError("No component registry to build templates with", this);
+    return;
+  }
   Scene& scene = *gameObject().scene();
-  const ComponentRegistry& registry = components ? *components : GameComponents();
+  const ComponentRegistry& registry = *components;
   std::vector<std::string> unknown;
   auto build = [&](const PrefabRecord& record) {
     return Ref<GameObject>(BuildTemplate(scene, record, registry, &unknown));
@@ -30,7 +31,7 @@ void PrefabHolder::OnInitialized() {
   // A building template carries its price data, as the registry resolved it.
   auto buildBuilding = [&](const BuildingPrefab& info) {
     Ref<GameObject> object = build(*info.record);
-    if (GameObject* root = object.get()) BindBuildingTemplate(*root, info);
+    if (GameObject* root = object.get(); root && bindBuildingTemplate) bindBuildingTemplate(*root, info);
     return object;
   };
 
@@ -122,15 +123,7 @@ const WeaponTemplate* PrefabHolder::GetWeaponById(std::string_view id) const {
   return nullptr;
 }
 
-const WeaponTemplate* PrefabHolder::GetRandomWeapon() const {
-  const CardController* cards = CardController::Instance();
-  if (!cards) return nullptr;
-  std::vector<std::string> equipped;
-  for (const CardData* card : cards->GetEquippedCards()) equipped.push_back(card->id);
-  return GetRandomWeaponAmong(equipped);
-}
-
-const WeaponTemplate* PrefabHolder::GetRandomWeaponAmong(const std::vector<std::string>& equippedIds) const {
+const WeaponTemplate* PrefabHolder::GetRandomWeapon(const std::vector<std::string>& equippedIds) const {
   if (equippedIds.empty() || weapons.empty()) return nullptr;
   const std::set<std::string, std::less<>> ids(equippedIds.begin(), equippedIds.end());
   std::vector<const WeaponTemplate*> offered;

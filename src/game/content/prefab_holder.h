@@ -32,10 +32,11 @@ using EnemyTemplate = LoadedTemplate<EnemyPrefab>;
 
 class PrefabHolder final : public MonoSingleton<PrefabHolder> {
  public:
-  // Scene values, set before start-up. The content must outlive the holder; with
-  // no component registry the game's own (GameComponents) is used.
+  // Scene values, set before start-up. The content and the registry must outlive
+  // the holder; the binder hands each building template its price data.
   const ContentDatabase* content = nullptr;
   const ComponentRegistry* components = nullptr;
+  void (*bindBuildingTemplate)(GameObject& templateRoot, const BuildingPrefab& info) = nullptr;
 
   // Filled at start-up, in load order.
   std::map<PipeType, std::vector<const PipeTemplate*>> pipes;
@@ -52,10 +53,8 @@ class PrefabHolder final : public MonoSingleton<PrefabHolder> {
   const WeaponTemplate* GetWeapon(const Object& shooter) const;
   const WeaponTemplate* GetWeapon(std::string_view shooterKind) const;
   const WeaponTemplate* GetWeaponById(std::string_view id) const;
-  // Uniformly among the templates whose weapon is an equipped card's (asks the
-  // card controller; none without one).
-  const WeaponTemplate* GetRandomWeapon() const;
-  const WeaponTemplate* GetRandomWeaponAmong(const std::vector<std::string>& equippedIds) const;
+  // Uniformly among the templates whose weapon is one of the equipped cards.
+  const WeaponTemplate* GetRandomWeapon(const std::vector<std::string>& equippedIds) const;
   const PipeTemplate* GetRandomPipe(PipeType type) const;
   // The first Weapon pipe with an opening on `edgeLocation`.
   const PipeTemplate* GetSpecificWeaponPipe(Enums::Location edgeLocation) const;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/content/prefab_record.h"
-#include "game/board/pipe_type.h"
+#include "game/content/pipe_type.h"
 #include "game/content/building_data.h"
 #include "game/content/enemy_data.h"
 #include "game/core/enums.h"
-#include "game/enemies/enemy_kinds.h"
+#include "game/content/enemy_kinds.h"
 
 namespace pg {
 

@@ -6,7 +6,7 @@
 
 #include "game/content/content_loader_impl.h"
 #include "game/content/content_paths.h"
-#include "game/weapons/shooter_kinds.h"
+#include "game/content/shooter_kinds.h"
 
 namespace pg {
 namespace {

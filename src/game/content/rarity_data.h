@@ -4,7 +4,7 @@
 
 #include "engine/math/vec.h"
 #include "game/content/data_asset.h"
-#include "game/progression/rarity.h"
+#include "game/content/rarity.h"
 
 namespace pg {
 

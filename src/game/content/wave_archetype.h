@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/content/data_asset.h"
-#include "game/enemies/enemy_kinds.h"
+#include "game/content/enemy_kinds.h"
 
 namespace pg {
 

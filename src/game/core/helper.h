@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/vec.h"
-#include "game/progression/currency_type.h"
+#include "game/core/currency_type.h"
 
 namespace pg::Helper {
 

@@ -3,44 +3,40 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/tween/tween_engine.h"
 #include "game/core/initializable.h"
-#include "game/flow/game_controller.h"
-#include "game/flow/menu_state.h"
 
 namespace pg {
 namespace {
 
-bool IsOfType(const Component& c, std::string_view typeName) { return c.TypeName() == typeName; }
-
-// First component of that class on an active object of the subtree, hierarchy order.
-Component* FindInSubtree(const GameObject& root, std::string_view typeName) {
+// First component of the controller on an active object of the subtree, hierarchy order.
+Component* FindInSubtree(const GameObject& root, const ControllerSlot& slot) {
   if (!root.activeInHierarchy()) return nullptr;
   for (auto& c : root.components())
-    if (IsOfType(*c, typeName)) return c.get();
+    if (slot.isOf(*c)) return c.get();
   for (Transform* child : root.transform().children())
-    if (Component* found = FindInSubtree(child->gameObject(), typeName)) return found;
+    if (Component* found = FindInSubtree(child->gameObject(), slot)) return found;
   return nullptr;
 }
 
-Component* FindInScenes(std::string_view typeName) {
+Component* FindInScenes(const ControllerSlot& slot) {
   for (auto& scene : Engine::Current().scenes())
     for (GameObject* root : scene->roots())
-      if (Component* found = FindInSubtree(*root, typeName)) return found;
+      if (Component* found = FindInSubtree(*root, slot)) return found;
   return nullptr;
 }
 
 }  // namespace
 
 void InitializationController::Awake() {
-  if (instance_ && instance_.get() != this) {
+  SceneSingletons& singletons = Engine::Current().singletons();
+  if (InitializationController* first = singletons.Find<InitializationController>(); first && first != this) {
     gameObject().scene()->Destroy(*this);
     TovLog::LogWarning("Only one InitializationController is allowed!", this);
     return;
   }
   Engine::Current().tweens().SetCapacity(500, 100);
-  instance_ = this;
+  singletons.Set(*this);
   isPrimary_ = true;
   TovLog::currentLogLevel = logLevel;
 }
@@ -48,16 +44,22 @@ void InitializationController::Awake() {
 void InitializationController::Start() {
   if (!isPrimary_) return;
   hasError_ = false;
-  for (std::string_view name : kControllerOrder) Init(name, false);
+  for (const ControllerSlot& slot : order) Init(slot, false);
   if (hasError_) TovLog::LogWarning("Initialization finished with some errors!", this);
   else TovLog::Log("Initialization finished!", this);
-  EnterMenu();
+  if (finish) finish(*this);
 }
 
-void InitializationController::Init(std::string_view typeName, bool initSpecific) {
-  const std::string name(typeName);
+void InitializationController::InitSpecific(const void* key) {
+  for (const ControllerSlot& slot : order)
+    if (slot.key == key) return Init(slot, true);
+  TovLog::LogError("A controller outside the start-up order was reached before its set-up", this);
+}
+
+void InitializationController::Init(const ControllerSlot& slot, bool initSpecific) {
+  const std::string name(slot.name);
   try {
-    Component* found = FindInSubtree(gameObject(), typeName);
+    Component* found = FindInSubtree(gameObject(), slot);
     if (initSpecific) {
       TovLog::LogWarning(name + " has been initialized from another Script! Check Initialization order!",
                          found ? static_cast<const Object*>(found) : this);
@@ -67,7 +69,7 @@ void InitializationController::Init(std::string_view typeName, bool initSpecific
       else TovLog::LogError(name + " does not implement IInitializable", found);
       return;
     }
-    if (Component* elsewhere = FindInScenes(typeName)) {
+    if (Component* elsewhere = FindInScenes(slot)) {
       if (auto* init = dynamic_cast<IInitializable*>(elsewhere)) init->Init();
       else TovLog::LogError(name + " does not implement IInitializable", this);
       return;
@@ -79,24 +81,6 @@ void InitializationController::Init(std::string_view typeName, bool initSpecific
   } catch (...) {
     hasError_ = true;
     TovLog::LogError(name + ": unknown exception during set-up", this);
-  }
-}
-
-void InitializationController::EnterMenu() {
-  // Reads the stored controller without initialising it again: a missing one was
-  // already reported in its turn.
-  GameController* game = GameController::IsInitialized() ? GameController::Instance() : nullptr;
-  GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
-  if (!machine) {
-    TovLog::LogError("GameController or its GameFlowStateMachine is missing; cannot enter the menu!", this);
-    return;
-  }
-  try {
-    machine->SetState<IMenu>();
-  } catch (const std::exception& e) {
-    TovLog::LogError(e, this);
-  } catch (...) {
-    TovLog::LogError("Unknown exception while entering the menu", this);
   }
 }
 

@@ -1,46 +1,41 @@
 #pragma once
 // InitializationController: the one start-up component of the game scene. At its
-// start it initialises the 25 controllers in their fixed order, then enters the
-// menu state.
-#include <array>
+// start it initialises the controllers of its order, one by one, then runs its
+// finishing step (the game enters its menu there). The composition root sets both.
+#include <span>
 #include <string>
-#include <string_view>
 
+#include "engine/core/engine.h"
 #include "engine/object/component.h"
-#include "engine/object/ref.h"
+#include "game/core/controller_list.h"
 #include "game/core/tov_log.h"
 
 namespace pg {
 
 class InitializationController final : public ComponentOf<InitializationController> {
  public:
-  // Start-up order; a controller is found by its class name.
-  static constexpr std::array<std::string_view, 25> kControllerOrder = {
-      "SavedDataController", "SettingsController",  "PoolController",        "DifficultyController",
-      "AnalyticsController", "SOHolder",            "PrefabHolder",          "SoundController",
-      "TutorialController",  "CurrencyController",  "CardController",        "ChestController",
-      "BoardController",     "GameController",      "PanelController",       "RarityController",
-      "BuildingShopController", "EnvironmentController", "LevelController", "WallController",
-      "EnemyWaveController", "CameraController",    "DraggingController",    "UpgradeCostController",
-      "ShooterController"};
-
+  // Scene values.
   TovLog::LogLevel logLevel = TovLog::LogLevel::INFO;
+  std::span<const ControllerSlot> order;  // must outlive the component
+  void (*finish)(InitializationController&) = nullptr;
 
-  static InitializationController* Instance() { return instance_.get(); }
+  // This engine's start-up controller, or null.
+  static InitializationController* Instance() {
+    return Engine::HasCurrent() ? Engine::Current().singletons().Find<InitializationController>() : nullptr;
+  }
   bool hasError() const { return hasError_; }
 
-  // Initialises one controller out of turn (reached through its Instance()).
-  void InitSpecificController(std::string_view typeName) { Init(typeName, true); }
+  // Initialises controller T out of turn (reached through its Instance()).
+  template <class T> void InitSpecificController() { InitSpecific(ControllerKey<T>()); }
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  void Init(std::string_view typeName, bool initSpecific);
-  void EnterMenu();
+  void InitSpecific(const void* key);
+  void Init(const ControllerSlot& slot, bool initSpecific);
 
-  static inline Ref<InitializationController> instance_;
   bool hasError_ = false;
   bool isPrimary_ = false;
 };

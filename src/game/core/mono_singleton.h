@@ -2,10 +2,13 @@
 // MonoSingleton<T>: base of every controller. The start-up controller calls Init()
 // in the fixed order; code that reaches Instance() earlier initialises the
 // controller on the spot. Set-up goes into OnInitialized(), which runs once.
+// The instance lives in the current engine's scene singletons: it reads as absent
+// once the controller is destroyed or its scene unloaded, and a later Instance()
+// then initialises a replacement.
 #include <memory>
 
+#include "engine/core/engine.h"
 #include "engine/object/component.h"
-#include "engine/object/ref.h"
 #include "game/core/initializable.h"
 #include "game/core/initialization_controller.h"
 #include "game/core/tov_log.h"
@@ -18,41 +21,33 @@ class MonoSingleton : public Component, public IInitializable {
   // The initialised controller, or null when it is missing, failed, or the
   // start-up controller does not exist yet.
   static T* Instance() {
-    if (!instance_ && !isInitialized_) {
-      if (InitializationController* init = InitializationController::Instance())
-        init->InitSpecificController(ShortTypeName(typeid(T)));
-    }
-    return instance_.get();
+    if (!Engine::HasCurrent()) return nullptr;
+    SceneSingletons& singletons = Engine::Current().singletons();
+    if (!singletons.Find<T>())
+      if (InitializationController* init = singletons.Find<InitializationController>())
+        init->template InitSpecificController<T>();
+    return singletons.Find<T>();
   }
-  static bool IsInitialized() { return isInitialized_; }
+  static bool IsInitialized() { return Engine::HasCurrent() && Engine::Current().singletons().Find<T>(); }
 
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
 
   void Init() override {
-    if (isInitialized_) {
+    SceneSingletons& singletons = Engine::Current().singletons();
+    if (singletons.Find<T>()) {
       TovLog::LogWarning(TypeName() + " is already Initilized!", this);
       return;
     }
-    isBeingDestroyed_ = false;
-    instance_ = static_cast<T*>(this);
-    isInitialized_ = true;
+    // Stored before the set-up, so code it calls already reaches this controller.
+    singletons.Set(static_cast<T&>(*this));
     OnInitialized();
     TovLog::Log(TypeName() + " initialization successful!", this);
   }
 
  protected:
   virtual void OnInitialized() = 0;
-  // Controllers that override this call the base.
-  void OnDestroy() override {
-    if (instance_.get() == static_cast<T*>(this)) isInitialized_ = false;
-  }
-
- private:
-  static inline Ref<T> instance_;
-  static inline bool isInitialized_ = false;
-  static inline bool isBeingDestroyed_ = false;
 };
 
 }  // namespace pg

@@ -107,7 +107,6 @@ void CardController::OnInitialized() {
 
 void CardController::OnDestroy() {
   forceSave_.Reset();
-  MonoSingleton<CardController>::OnDestroy();
 }
 
 CardData* CardController::Find(const std::string& id) {

@@ -46,7 +46,6 @@ void CurrencyController::OnInitialized() {
 
 void CurrencyController::OnDestroy() {
   forceSave_.Reset();
-  MonoSingleton<CurrencyController>::OnDestroy();
 }
 
 CurrencyController::CurrencyData& CurrencyController::Data(CurrencyType type) {

@@ -9,7 +9,7 @@
 
 #include "engine/event/event.h"
 #include "game/core/mono_singleton.h"
-#include "game/progression/currency_type.h"
+#include "game/core/currency_type.h"
 #include "game/save/save_records.h"
 
 namespace pg {

@@ -8,7 +8,7 @@
 
 #include "engine/math/vec.h"
 #include "game/core/mono_singleton.h"
-#include "game/progression/rarity.h"
+#include "game/content/rarity.h"
 
 namespace pg {
 

@@ -46,7 +46,6 @@ void SavedDataController::SetUpStore() {
 
 void SavedDataController::OnDestroy() {
   pause_.Reset();
-  MonoSingleton<SavedDataController>::OnDestroy();
 }
 
 PersistentStore& SavedDataController::store() {

@@ -25,7 +25,6 @@ void SettingsController::OnInitialized() {
 
 void SettingsController::OnDestroy() {
   forceSave_.Reset();
-  MonoSingleton<SettingsController>::OnDestroy();
 }
 
 void SettingsController::UpdateSfxSetting(float newValue) {

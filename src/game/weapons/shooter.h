@@ -9,6 +9,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "game/content/shooter_kinds.h"
 
 namespace pg {
 
@@ -37,13 +38,11 @@ class Shooter : public Component {
   void NotifyPistonBottomCheck();
 };
 
-// The kinds. Each is its own class: weapons merge only with their own kind.
-class BombCannonShooter final : public ComponentOf<BombCannonShooter, Shooter> {};
-class BoomerangGun final : public ComponentOf<BoomerangGun, Shooter> {};
-class DaggerShooter final : public ComponentOf<DaggerShooter, Shooter> {};
-class PebblePistolShooter final : public ComponentOf<PebblePistolShooter, Shooter> {};
-class ShoveShooter final : public ComponentOf<ShoveShooter, Shooter> {};
-class StormSpitterr final : public ComponentOf<StormSpitterr, Shooter> {};
-class LaserShooter final : public ComponentOf<LaserShooter, Shooter> {};
+// The kinds, from their list. Each is its own class: weapons merge only with
+// their own kind.
+#define PG_DECLARE_SHOOTER(Class) \
+  class Class final : public ComponentOf<Class, Shooter> {};
+PG_SHOOTER_KINDS(PG_DECLARE_SHOOTER)
+#undef PG_DECLARE_SHOOTER
 
 }  // namespace pg

@@ -9,6 +9,7 @@
 
 namespace pg {
 
+class BoardController;
 class Weapon;
 
 class ShooterController final : public MonoSingleton<ShooterController> {
@@ -16,6 +17,8 @@ class ShooterController final : public MonoSingleton<ShooterController> {
   std::vector<Ref<Weapon>> weapons;
 
   void AddShooter(Weapon* shooter);
+  // Registers the weapons standing on weapon cells of the board, then sorts.
+  void AddShootersOnBoard(const BoardController& board);
   // Keeps the registration order (the damage order comes with the damage formula)
   // and starts every weapon with an empty charge.
   void SortShooters();

@@ -27,6 +27,22 @@ bool CanStackOnto(const Weapon& occupant, const Weapon& incoming) {
          occupant.totalStackedWeapons == incoming.totalStackedWeapons;
 }
 
+bool Weapon::AcceptsOnStack(const Building& incoming) const {
+  const auto* other = dynamic_cast<const Weapon*>(&incoming);
+  return other && CanStackOnto(*this, *other);
+}
+
+bool Weapon::TakeOnStack(Building& incoming) {
+  const bool room = stackedWeapons < kMaxStackHeight;
+  if (const auto* other = dynamic_cast<const Weapon*>(&incoming)) AddStackedWeapon(other->totalStackedWeapons);
+  return room;
+}
+
+bool Weapon::IsFed() const {
+  const Shooter* s = shooter.get();
+  return s && s->numberOfAttachedPipes > 0;
+}
+
 const WeaponDataSO* Weapon::WeaponData() const { return dynamic_cast<const WeaponDataSO*>(buildingData); }
 
 void Weapon::Init() {
@@ -54,7 +70,7 @@ void Weapon::OnDragEnd() {
   BoardController* board = BoardController::Instance();
   if (!hoverIsAvailable && board) {
     BoardCellData* last = board->GetCellData(hoverCellIndexCommitTracking);
-    if (auto* other = last ? dynamic_cast<Weapon*>(last->Building()) : nullptr) {
+    if (pg::Building* other = last ? last->Building() : nullptr; other && other->IsStackable()) {
       if (SoundController* sound = SoundController::Instance()) sound->PlaySound("sfx_cantMerge");
       if (BuildingShopController* shop = BuildingShopController::Instance())
         if (BuildingSetupPanel* panel = shop->buildingSetupPanel.get())
@@ -84,7 +100,7 @@ void Weapon::OnDestinationReached() {
   // Merged into the weapon that stays on the cell: this one goes.
   BoardCellData* cell = board->GetCellData(cachedCellIndex);
   pg::Building* occupant = cell ? cell->Building() : nullptr;
-  if (occupant && occupant != this && dynamic_cast<Weapon*>(occupant))
+  if (occupant && occupant != this && occupant->IsStackable())
     gameObject().scene()->Destroy(gameObject());
 }
 

@@ -40,6 +40,17 @@ class Weapon final : public ComponentOf<Weapon, Building> {
   void AddStackedWeapon(int otherStackedWeapons);
   void UpdateAttachedPipes(int numberOfPipes, const std::vector<Pipe*>* attachedPipes);
   void EnableStackAnimation(bool enable);
+
+  bool IsStackable() const override { return true; }
+  bool AcceptsOnStack(const Building& incoming) const override;
+  bool TakeOnStack(Building& incoming) override;
+  int StackHeight() const override { return stackedWeapons; }
+  int StackedCount() const override { return totalStackedWeapons; }
+  void ShowStackHint(bool shown) override { EnableStackAnimation(shown); }
+  void OnFeedChanged(const std::vector<Pipe*>& filled) override {
+    UpdateAttachedPipes(static_cast<int>(filled.size()), filled.empty() ? nullptr : &filled);
+  }
+  bool IsFed() const override;
 };
 
 // Weapons of the same kind have shooters of the same concrete class.

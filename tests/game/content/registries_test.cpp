@@ -6,11 +6,11 @@
 #include "common/content_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "game/content/content_scene.h"
+#include "game/scene/content_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
 #include "game/core/initialization_controller.h"
-#include "game/progression/card_controller.h"
+#include "game/scene/startup_order.h"
 
 namespace pg {
 namespace {
@@ -36,8 +36,7 @@ class ScriptedRandom final : public Random {
 class RegistriesTest : public ::testing::Test {
  protected:
   RegistriesTest() {
-    holder = &scene.CreateObject("Controllers").AddComponent<PrefabHolder>();
-    holder->content = &GameContent();
+    holder = &AddPrefabHolder(scene, scene.CreateObject("Controllers"), GameContent());
     holder->Init();
   }
   ScriptedRandom& Script(std::vector<int> values) {
@@ -81,22 +80,15 @@ TEST_F(RegistriesTest, WeaponsByShooterAndId) {
 }
 
 TEST_F(RegistriesTest, RandomWeaponOnlyAmongEquippedCards) {
-  EXPECT_EQ(holder->GetRandomWeapon(), nullptr);  // no card controller, no card equipped
-
-  // The first run equips "Pebble Popper" and "Boomber".
-  GameObject& controllers = scene.CreateObject("Cards");
-  SOHolder& weapons = controllers.AddComponent<SOHolder>();
-  weapons.weaponDataObjects = GameContent().weaponDataObjects();
-  weapons.Init();
-  controllers.AddComponent<CardController>().Init();
+  const std::vector<std::string> equipped = {"Pebble Popper", "Boomber"};
   // In registration (file) order the two are boomber.json, then pebble_popper.json.
   ScriptedRandom& random = Script({1, 0});
-  EXPECT_EQ(holder->GetRandomWeapon()->info->ID, "Pebble Popper");
+  EXPECT_EQ(holder->GetRandomWeapon(equipped)->info->ID, "Pebble Popper");
   EXPECT_EQ(random.lastMax, 2);
-  EXPECT_EQ(holder->GetRandomWeapon()->info->ID, "Boomber");
+  EXPECT_EQ(holder->GetRandomWeapon(equipped)->info->ID, "Boomber");
 
-  EXPECT_EQ(holder->GetRandomWeaponAmong({}), nullptr);
-  EXPECT_EQ(holder->GetRandomWeaponAmong({"Unknown Gun"}), nullptr);
+  EXPECT_EQ(holder->GetRandomWeapon({}), nullptr);
+  EXPECT_EQ(holder->GetRandomWeapon({"Unknown Gun"}), nullptr);
 }
 
 TEST_F(RegistriesTest, RandomPipeOfAType) {
@@ -129,8 +121,8 @@ TEST(PrefabHolderTest, ARaceWithoutTemplatesWarnsAndAnswersNone) {
   const ContentLoadResult content = LoadContent(assets.root());  // levels of the race now fail the set rules
   ScopedLogCapture log;
   Engine engine;
-  PrefabHolder& holder = engine.CreateScene("game").CreateObject("Controllers").AddComponent<PrefabHolder>();
-  holder.content = content.content.get();
+  Scene& scene = engine.CreateScene("game");
+  PrefabHolder& holder = AddPrefabHolder(scene, scene.CreateObject("Controllers"), *content.content);
   holder.Init();
   EXPECT_TRUE(log.sink().Contains("No enemies found for race: Skeletons at path: Prefabs/Enemies/Skeletons"));
   EXPECT_EQ(holder.GetEnemy(EnemyRace::Skeletons, EnemyType::Melee), nullptr);
@@ -158,7 +150,7 @@ TEST(ContentStartUpTest, BothRegistriesReportTheirSetUpInOrder) {
   Engine engine;
   Scene& scene = engine.CreateScene("game");
   GameObject& root = scene.CreateObject("Start-up");
-  root.AddComponent<InitializationController>();
+  UseGameStartup(root.AddComponent<InitializationController>());
   AddContentControllers(scene, root, GameContent());
   engine.Frame(1.0f / 60);
   const auto lines = log.sink().PlainMessages();

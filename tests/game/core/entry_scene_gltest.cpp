@@ -8,7 +8,7 @@
 #include "common/gl_fixture.h"
 #include "engine/core/scene_loader.h"
 #include "engine/platform/publisher_sdk.h"
-#include "game/core/entry_scene.h"
+#include "game/scene/entry_scene.h"
 #include "game/core/entry_scene_controller.h"
 
 namespace pg {

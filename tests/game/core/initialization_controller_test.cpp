@@ -9,17 +9,18 @@
 
 #include "common/scene_fixture.h"
 #include "engine/log/log.h"
-#include "game/core/game_scene.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pool_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/menu_state.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/startup_order.h"
 
 namespace pg {
 namespace {
 
-// Stand-ins for controllers that are not built yet; the start-up finds them by
-// class name. Each runs `setUp` as its set-up.
+// Stand-ins for controllers, started by an order of their own. Each runs `setUp`
+// as its set-up.
 template <class Self>
 struct FakeController : MonoSingleton<Self> {
   std::function<void()> setUp;
@@ -31,10 +32,22 @@ struct FakeController : MonoSingleton<Self> {
     if (setUp) setUp();
   }
 };
-struct SettingsController final : FakeController<SettingsController> {};
-struct CurrencyController final : FakeController<CurrencyController> {};
-struct SoundController final : FakeController<SoundController> {};
-struct CardController final : FakeController<CardController> {};
+struct FakeSettings final : FakeController<FakeSettings> {};
+struct FakeCurrency final : FakeController<FakeCurrency> {};
+struct FakeSound final : FakeController<FakeSound> {};
+struct FakeCard final : FakeController<FakeCard> {};
+
+// The start-up object with an order of stand-ins, inactive until the caller is done.
+template <class... Entries>
+InitializationController& AddStartup(Scene& scene, GameObject*& root) {
+  static constexpr auto kSlots = ControllerSlots(ControllerList<Entries...>{});
+  root = &scene.CreateObject("Initialization");
+  root->SetActive(false);
+  auto& startup = root->AddComponent<InitializationController>();
+  UseGameStartup(startup);
+  startup.order = kSlots;
+  return startup;
+}
 
 bool IsStartupLine(const std::string& line) {
   return line.ends_with(" initialization successful!") || line.ends_with(" is missing in the scene!") ||
@@ -70,9 +83,9 @@ TEST_F(InitializationControllerTest, StartsEveryControllerInTheFixedOrderThenEnt
 
   std::vector<std::string> expected;
   int present = 0;
-  for (std::string_view name : InitializationController::kControllerOrder) {
-    std::string n(name);
-    if (Present(name)) {
+  for (const ControllerSlot& slot : kStartupSlots) {
+    std::string n(slot.name);
+    if (Present(slot.name)) {
       ++present;
       expected.push_back("[" + n + "] Info: " + n + " initialization successful!");
     } else {
@@ -99,45 +112,45 @@ TEST_F(InitializationControllerTest, ControllerReachedEarlyIsSetUpOnTheSpotAndOn
     bool belowStartup;
     const char* warningTag;  // context of the out-of-turn warning
   };
-  for (Case c : {Case{"below the start-up object", true, "[CurrencyController]"},
+  for (Case c : {Case{"below the start-up object", true, "[FakeCurrency]"},
                  Case{"elsewhere in the scene", false, "[InitializationController]"}}) {
     SCOPED_TRACE(c.where);
     Engine local{1};
     Scene& s = local.CreateScene("startup");
     capture.sink().entries.clear();
 
-    GameObject& root = s.CreateObject("Initialization");
-    root.SetActive(false);
-    root.AddComponent<InitializationController>();
-    auto& settings = s.CreateObject("Settings", &root).AddComponent<SettingsController>();
-    GameObject& currencyHome =
-        c.belowStartup ? s.CreateObject("Currency", &root) : s.CreateObject("Currency");
-    auto& currency = currencyHome.AddComponent<CurrencyController>();
-    CurrencyController* seen = nullptr;
-    settings.setUp = [&] { seen = CurrencyController::Instance(); };
-    root.SetActive(true);
+    GameObject* root = nullptr;
+    AddStartup<Controller<FakeSettings, "SettingsController">, Controller<FakeCurrency, "CurrencyController">>(
+        s, root);
+    auto& settings = s.CreateObject("Settings", root).AddComponent<FakeSettings>();
+    GameObject& currencyHome = c.belowStartup ? s.CreateObject("Currency", root) : s.CreateObject("Currency");
+    auto& currency = currencyHome.AddComponent<FakeCurrency>();
+    FakeCurrency* seen = nullptr;
+    settings.setUp = [&] { seen = FakeCurrency::Instance(); };
+    root->SetActive(true);
     local.Frame(kFrame);
 
     EXPECT_EQ(seen, &currency);
     EXPECT_EQ(currency.setUps, 1);
     const std::string early =
         "CurrencyController has been initialized from another Script! Check Initialization order!";
-    EXPECT_EQ(LinesMentioning("Controller initialization successful!"),
-              (std::vector<std::string>{
-                  "[CurrencyController] Info: CurrencyController initialization successful!",
-                  "[SettingsController] Info: SettingsController initialization successful!"}));
-    EXPECT_EQ(LinesMentioning("CurrencyController"),
-              (std::vector<std::string>{
-                  std::string(c.warningTag) + " Warning: " + early,
-                  "[CurrencyController] Info: CurrencyController initialization successful!",
-                  "[CurrencyController] Warning: CurrencyController is already Initilized!"}));
+    EXPECT_EQ(LinesMentioning("initialization successful!"),
+              (std::vector<std::string>{"[FakeCurrency] Info: FakeCurrency initialization successful!",
+                                        "[FakeSettings] Info: FakeSettings initialization successful!"}));
+    EXPECT_EQ(LinesMentioning("Currency"),
+              (std::vector<std::string>{std::string(c.warningTag) + " Warning: " + early,
+                                        "[FakeCurrency] Info: FakeCurrency initialization successful!",
+                                        "[FakeCurrency] Warning: FakeCurrency is already Initilized!"}));
   }
 }
 
 TEST_F(InitializationControllerTest, ThrowingSetUpIsReportedAndTheMenuIsStillEntered) {
-  GameObject& root = BuildGameScene(scene);
-  auto& sound = scene.CreateObject("Sound", &root).AddComponent<SoundController>();
+  GameObject* root = nullptr;
+  AddStartup<Controller<FakeSound, "SoundController">, Controller<GameController, "GameController">>(scene, root);
+  auto& sound = scene.CreateObject("Sound", root).AddComponent<FakeSound>();
   sound.setUp = [] { throw std::runtime_error("speaker on fire"); };
+  AddGameFlow(scene, *root);
+  root->SetActive(true);
   RunFrames();
 
   auto lines = Lines();
@@ -145,23 +158,23 @@ TEST_F(InitializationControllerTest, ThrowingSetUpIsReportedAndTheMenuIsStillEnt
   EXPECT_TRUE(has("[InitializationController] Error: speaker on fire"));
   EXPECT_TRUE(has("[InitializationController] Warning: Initialization finished with some errors!"));
   EXPECT_FALSE(has("[InitializationController] Info: Initialization finished!"));
-  EXPECT_FALSE(has("[SoundController] Info: SoundController initialization successful!"));
+  EXPECT_FALSE(has("[FakeSound] Info: FakeSound initialization successful!"));
   EXPECT_TRUE(
       has("[GameController] Info: GameController initialization successful!"));  // later ones still run
   EXPECT_TRUE(InMenu());
 
   // It stays marked as initialised: reaching it later sets nothing up again.
   capture.sink().entries.clear();
-  EXPECT_EQ(SoundController::Instance(), &sound);
+  EXPECT_EQ(FakeSound::Instance(), &sound);
   EXPECT_EQ(sound.setUps, 1);
   EXPECT_TRUE(capture.sink().entries.empty());
 }
 
 TEST_F(InitializationControllerTest, InstanceBeforeTheStartupControllerExistsIsNoneAndSetsNothingUp) {
-  auto& card = scene.CreateObject("Card").AddComponent<CardController>();
-  EXPECT_EQ(CardController::Instance(), nullptr);
+  auto& card = scene.CreateObject("Card").AddComponent<FakeCard>();
+  EXPECT_EQ(FakeCard::Instance(), nullptr);
   EXPECT_EQ(card.setUps, 0);
-  EXPECT_FALSE(CardController::IsInitialized());
+  EXPECT_FALSE(FakeCard::IsInitialized());
   EXPECT_TRUE(capture.sink().entries.empty());
 }
 
@@ -201,7 +214,7 @@ TEST_F(InitializationControllerTest, MissingGameFlowIsReportedInsteadOfEnteringT
     Scene& s = local.CreateScene("startup");
     capture.sink().entries.clear();
     GameObject& root = s.CreateObject("Initialization");
-    root.AddComponent<InitializationController>();
+    UseGameStartup(root.AddComponent<InitializationController>());
     if (c.withGameController) s.CreateObject("Game", &root).AddComponent<GameController>();
     local.Frame(kFrame);
 
@@ -225,6 +238,44 @@ TEST_F(InitializationControllerTest, SecondStartupControllerRemovesItselfAndStar
   EXPECT_FALSE(secondRef);
   EXPECT_EQ(LinesMentioning("Initialization finished").size(), 1u);
   EXPECT_EQ(LinesMentioning("PoolController initialization successful!").size(), 1u);
+}
+
+// Records the pool controller it sees from inside its engine's frames.
+struct PoolProbe final : ComponentOf<PoolProbe> {
+  PoolController* seen = nullptr;
+  void Update() override { seen = PoolController::Instance(); }
+};
+
+TEST(ControllerInstancesTest, TwoEnginesHoldTheirOwnControllers) {
+  ScopedLogCapture capture;
+  constexpr float kFrame = 1.0f / 60;
+  Engine first{1};
+  Scene& firstScene = first.CreateScene("game");
+  BuildGameScene(firstScene);
+  PoolProbe& firstProbe = firstScene.CreateObject("Probe").AddComponent<PoolProbe>();
+  first.Frame(kFrame);
+  {
+    Engine second{2};
+    Scene& secondScene = second.CreateScene("game");
+    BuildGameScene(secondScene);
+    PoolProbe& secondProbe = secondScene.CreateObject("Probe").AddComponent<PoolProbe>();
+    second.Frame(kFrame);
+    first.Frame(kFrame);
+
+    // The second start-up set up a controller of its own instead of finding the first's.
+    EXPECT_FALSE(capture.sink().Contains("is already Initilized!"));
+    ASSERT_NE(firstProbe.seen, nullptr);
+    ASSERT_NE(secondProbe.seen, nullptr);
+    EXPECT_EQ(firstProbe.seen->gameObject().scene(), &firstScene);
+    EXPECT_EQ(secondProbe.seen->gameObject().scene(), &secondScene);
+    EXPECT_NE(firstProbe.seen, secondProbe.seen);
+  }
+  // Ending the second engine leaves the first one's controllers in place; unloading
+  // the scene takes them at once.
+  EXPECT_EQ(PoolController::Instance(), firstProbe.seen);
+  first.UnloadScene(firstScene);
+  EXPECT_EQ(PoolController::Instance(), nullptr);
+  EXPECT_EQ(InitializationController::Instance(), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scene_fixture.h"
-#include "game/core/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/core/pool_test_types.h"
 
 namespace pg {

@@ -4,7 +4,7 @@
 
 #include "common/scene_fixture.h"
 #include "engine/log/log.h"
-#include "game/core/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scene_fixture.h"
-#include "game/core/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/chest_controller.h"
 #include "game/progression/currency_controller.h"

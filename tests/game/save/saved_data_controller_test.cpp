@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/core/initialization_controller.h"
+#include "game/scene/startup_order.h"
 #include "game/save/settings_controller.h"
 #include "save_fixture.h"
 
@@ -258,7 +259,7 @@ TEST_F(SaveControllerTest, PassPhraseOfTheWrongLengthIsRefusedWithoutShowingIt) 
 }
 
 TEST_F(SaveControllerTest, StartUpInitialisesSavesThenSettings) {
-  controllers.AddComponent<InitializationController>();
+  UseGameStartup(controllers.AddComponent<InitializationController>());
   controllers.AddComponent<SettingsController>();
   Frames(1);
   std::vector<std::string> lines = log.sink().PlainMessages();

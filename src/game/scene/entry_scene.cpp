@@ -1,4 +1,4 @@
-#include "game/core/entry_scene.h"
+#include "game/scene/entry_scene.h"
 
 #include "engine/core/scene_loader.h"
 #include "engine/platform/application.h"
@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/entry_scene_controller.h"
-#include "game/core/game_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/effects/camera_controller.h"
 
 namespace pg {

@@ -7,6 +7,15 @@
 
 namespace pg {
 
+class BoardController;
+class BuildingShopController;
+class DraggingController;
+
+// Each controller with its scene values, below `root`.
+BoardController& AddBoard(Scene& scene, GameObject& root);
+BuildingShopController& AddBuildingShop(Scene& scene, GameObject& root);
+DraggingController& AddDragging(Scene& scene, GameObject& root);
+// All three, in that order.
 void AddBoardControllers(Scene& scene, GameObject& root);
 
 // The cell view template: tile, rock, hover marker with its extension, the

@@ -1,4 +1,4 @@
-#include "game/board/board_scene.h"
+#include "game/scene/board_scene.h"
 
 #include <string>
 
@@ -65,14 +65,17 @@ GameObject& BuildBoardCellTemplate(Scene& scene) {
   return t;
 }
 
-void AddBoardControllers(Scene& scene, GameObject& root) {
+BoardController& AddBoard(Scene& scene, GameObject& root) {
   GameObject& boardObject = scene.CreateObject("BoardController", &root);
   BoardController& board = boardObject.AddComponent<BoardController>();
   board.cellPrefab = &BuildBoardCellTemplate(scene);
   board.cellParent = &scene.CreateObject("Cells", &boardObject);
   board.selectionSprites = {"cell_select", "cell_select_extension"};
   board.selectionSpritesError = {"cell_select_error", "cell_select_error_extension"};
+  return board;
+}
 
+BuildingShopController& AddBuildingShop(Scene& scene, GameObject& root) {
   GameObject& shopObject = scene.CreateObject("BuildingShopController", &root);
   BuildingShopController& shop = shopObject.AddComponent<BuildingShopController>();
   shop.buildingSpawnParent = &scene.CreateObject("Buildings", &shopObject);
@@ -82,8 +85,17 @@ void AddBoardControllers(Scene& scene, GameObject& root) {
         &Plate(scene, shopObject, "Shop Slot " + std::to_string(i), at, "shop_slot"));
   }
   shop.trashSlot = &Plate(scene, shopObject, "Trash", kTrashPosition, "shop_trash");
+  return shop;
+}
 
-  scene.CreateObject("DraggingController", &root).AddComponent<DraggingController>();
+DraggingController& AddDragging(Scene& scene, GameObject& root) {
+  return scene.CreateObject("DraggingController", &root).AddComponent<DraggingController>();
+}
+
+void AddBoardControllers(Scene& scene, GameObject& root) {
+  AddBoard(scene, root);
+  AddBuildingShop(scene, root);
+  AddDragging(scene, root);
 }
 
 }  // namespace pg

@@ -1,8 +1,9 @@
 #pragma once
 // BuildGameScene: creates the game scene's objects: the start-up object with the
-// InitializationController and, below it, every controller built so far. The
-// whole tree is built inactive and activated at the end, so scene values are set
-// before any Awake. Returns the start-up object.
+// InitializationController and, below it, the controllers built so far in their
+// start-up order (startup_order.h). The whole tree is built inactive and
+// activated at the end, so scene values are set before any Awake. Returns the
+// start-up object.
 #include "engine/object/scene.h"
 
 namespace pg {

@@ -1,4 +1,4 @@
-#include "game/board/board_components.h"
+#include "game/scene/board_components.h"
 
 #include "game/board/board_cell.h"
 #include "game/board/building.h"

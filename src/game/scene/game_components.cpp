@@ -1,8 +1,8 @@
-#include "game/content/game_components.h"
+#include "game/scene/game_components.h"
 
 #include "engine/content/engine_components.h"
-#include "game/board/board_components.h"
-#include "game/weapons/weapon_components.h"
+#include "game/scene/board_components.h"
+#include "game/scene/weapon_components.h"
 
 namespace pg {
 

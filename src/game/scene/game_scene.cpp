@@ -1,0 +1,97 @@
+#include "game/scene/game_scene.h"
+
+#include <string>
+
+#include "game/core/initialization_controller.h"
+#include "game/core/task_queue.h"
+#include "game/content/content_database.h"
+#include "game/flow/battle_state.h"
+#include "game/flow/building_setup_state.h"
+#include "game/flow/game_flow_state_machine.h"
+#include "game/flow/game_over_state.h"
+#include "game/flow/menu_state.h"
+#include "game/scene/board_scene.h"
+#include "game/scene/content_scene.h"
+#include "game/scene/startup_order.h"
+#include "game/screens/building_setup_panel.h"
+
+namespace pg {
+namespace {
+
+struct SceneParts {
+  Scene& scene;
+  GameObject& root;
+  const ContentDatabase* content;
+};
+
+// How each controller of the start-up order is placed below the start-up object:
+// an object named after the class, with any scene values it needs.
+// The pointer argument only selects the overload.
+template <class T> void PlaceController(SceneParts& p, std::string_view name, T*) {
+  p.scene.CreateObject(std::string(name), &p.root).AddComponent<T>();
+}
+void PlaceController(SceneParts& p, std::string_view, SOHolder*) {
+  if (p.content) AddSoHolder(p.scene, p.root, *p.content);
+}
+void PlaceController(SceneParts& p, std::string_view, PrefabHolder*) {
+  if (p.content) AddPrefabHolder(p.scene, p.root, *p.content);
+}
+// Placed with the sound player, which brings the sound library and the audio backend.
+void PlaceController(SceneParts&, std::string_view, SoundController*) {}
+void PlaceController(SceneParts& p, std::string_view name, ChestController*) {
+  p.scene.CreateObject(std::string(name), &p.root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
+}
+void PlaceController(SceneParts& p, std::string_view name, RarityController*) {
+  auto& rarity = p.scene.CreateObject(std::string(name), &p.root).AddComponent<RarityController>();
+  if (p.content) rarity.rarities = p.content->rarities();
+}
+void PlaceController(SceneParts& p, std::string_view, GameController*) { AddGameFlow(p.scene, p.root); }
+void PlaceController(SceneParts& p, std::string_view, BoardController*) { AddBoard(p.scene, p.root); }
+void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
+  AddBuildingShop(p.scene, p.root);
+}
+void PlaceController(SceneParts& p, std::string_view, DraggingController*) { AddDragging(p.scene, p.root); }
+// The camera rig: the controller with the game camera and its shake stage below it.
+void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
+  GameObject& rig = p.scene.CreateObject(std::string(name), &p.root);
+  rig.AddComponent<CameraController>();
+  GameObject& cam = p.scene.CreateObject("Main Camera", &rig);
+  cam.SetTag("MainCamera");
+  cam.AddComponent<Camera>().backgroundColor = {0.17f, 0.44f, 0.78f, 1};
+  cam.AddComponent<CameraNoise>();
+}
+
+}  // namespace
+
+GameController& AddGameFlow(Scene& scene, GameObject& parent) {
+  GameObject& game = scene.CreateObject("GameController", &parent);
+  GameController& controller = game.AddComponent<GameController>();
+  GameObject& machine = scene.CreateObject("GameFlowStateMachine", &game);
+  machine.AddComponent<GameFlowStateMachine>();
+  machine.AddComponent<GameflowStatePropertiesManager>();
+  GameObject& menu = scene.CreateObject("Menu", &machine);
+  menu.AddComponent<IMenu>();
+  menu.AddComponent<TaskQueue>();
+  scene.CreateObject("BuildingSetup", &machine).AddComponent<IBuildingSetup>();
+  scene.CreateObject("Battle", &machine).AddComponent<IBattle>();
+  scene.CreateObject("GameOver", &machine).AddComponent<IGameOver>();
+  return controller;
+}
+
+GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
+  GameObject& root = scene.CreateObject("Initialization");
+  root.SetActive(false);
+  UseGameStartup(root.AddComponent<InitializationController>());
+
+  SceneParts parts{scene, root, content};
+  StartupOrder::ForEach([&]<class Entry>() {
+    if constexpr (requires { typename Entry::type; })
+      PlaceController(parts, Entry::Slot().name, static_cast<typename Entry::type*>(nullptr));
+  });
+  scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
+
+  root.SetActive(true);
+  return root;
+}
+
+}  // namespace pg
