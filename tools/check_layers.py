@@ -32,15 +32,6 @@ GAME_LAYERS = [
     "scene",        # composition root: builds the scenes, registers every component kind
 ]
 
-# Engine folder edges (from, to) left out of the cycle check while a cycle
-# through them is being taken apart. Keep this empty.
-KNOWN_ENGINE_EDGES = {
-    ("input", "core"),
-    ("physics", "core"),
-    ("routine", "core"),
-    ("tween", "core"),
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*["<](engine|game)/([^/">]+)/')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".inl"}
 
@@ -117,7 +108,7 @@ def check(root):
             breaches.append(f"{where}: game/{folder} includes game/{inc_folder}, which is above it")
     for name, where in sorted(unplaced.items()):
         breaches.append(f"{where}: src/game folder '{name or '(top level)'}' has no place in GAME_LAYERS")
-    cycle = find_cycle(e for e in engine_edges if e not in KNOWN_ENGINE_EDGES)
+    cycle = find_cycle(engine_edges)
     if cycle:
         steps = ", ".join(f"{a} -> {b} ({engine_edges[(a, b)]})" for a, b in zip(cycle, cycle[1:]))
         breaches.append(f"engine folders form a cycle: {steps}")
