@@ -93,7 +93,7 @@ void BoardController::UpdateAllWeaponPipes() {
     if (!weapon) continue;
     std::vector<Pipe*> filled;
     for (const Ref<Pipe>& p : record->weaponPipes)
-      if (Pipe* pipe = p.get(); pipe && pipe->GetLiquidState() == Pipe::LiquidState::Filled)
+      if (Pipe* pipe = p.TryGet(); pipe && pipe->GetLiquidState() == Pipe::LiquidState::Filled)
         filled.push_back(pipe);
     weapon->UpdateAttachedPipes(static_cast<int>(filled.size()), filled.empty() ? nullptr : &filled);
   }

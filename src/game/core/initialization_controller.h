@@ -26,7 +26,7 @@ class InitializationController final : public ComponentOf<InitializationControll
 
   TovLog::LogLevel logLevel = TovLog::LogLevel::INFO;
 
-  static InitializationController* Instance() { return instance_.get(); }
+  static InitializationController* Instance() { return instance_.TryGet(); }
   bool hasError() const { return hasError_; }
 
   // Initialises one controller out of turn (reached through its Instance()).

@@ -22,7 +22,7 @@ class MonoSingleton : public Component, public IInitializable {
       if (InitializationController* init = InitializationController::Instance())
         init->InitSpecificController(ShortTypeName(typeid(T)));
     }
-    return instance_.get();
+    return instance_.TryGet();
   }
   static bool IsInitialized() { return isInitialized_; }
 
@@ -46,7 +46,7 @@ class MonoSingleton : public Component, public IInitializable {
   virtual void OnInitialized() = 0;
   // Controllers that override this call the base.
   void OnDestroy() override {
-    if (instance_.get() == static_cast<T*>(this)) isInitialized_ = false;
+    if (instance_.TryGet() == static_cast<T*>(this)) isInitialized_ = false;
   }
 
  private:

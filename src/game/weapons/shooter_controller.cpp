@@ -8,7 +8,7 @@ void ShooterController::AddShooter(Weapon* shooter) { weapons.emplace_back(shoot
 
 void ShooterController::SortShooters() {
   for (const Ref<Weapon>& w : weapons)
-    if (Weapon* weapon = w.get())
+    if (Weapon* weapon = w.TryGet())
       if (Shooter* s = weapon->shooter.get()) s->ResetCharge();
 }
 
