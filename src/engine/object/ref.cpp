@@ -5,10 +5,16 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/object/ref_copy_log.h"
+#include "engine/object/scene.h"
+
 namespace pg::ref_detail {
 
+void Note(CopyLog& log, void* ref, Remap remap) { log.Note(ref, remap); }
+void Forget(CopyLog& log, const void* ref) { log.Forget(ref); }
+
 void CopyLog::Forget(const void* ref) {
-  // A Ref may have been logged twice (made, then assigned): drop every entry.
+  // A Ref may have been noted twice (made, then assigned): drop every entry.
   std::erase_if(entries_, [ref](const Entry& e) { return e.ref == ref; });
 }
 
@@ -16,13 +22,16 @@ void CopyLog::RemapAll(const CloneMap& map) const {
   for (const Entry& e : entries_) e.remap(e.ref, map);
 }
 
-void CheckSameType([[maybe_unused]] const Object& original, [[maybe_unused]] const Object& copy) {
-#ifndef NDEBUG
-  if (typeid(original) == typeid(copy)) return;
-  std::fprintf(stderr, "Instantiate copied a %s as a %s; its Refs cannot follow\n",
-               original.TypeName().c_str(), copy.TypeName().c_str());
-  std::abort();
-#endif
+Object* CopyOf(const CloneMap& map, Handle target, const Object*& original) {
+  original = static_cast<const Object*>(handles::Target(target));  // objects register themselves
+  Object* copy = original ? map.Find(original) : nullptr;
+  if (copy && typeid(*copy) != typeid(*original)) {
+    // Clone() must make the original's own type, or the Refs' typed pointers break.
+    std::fprintf(stderr, "Instantiate copied a %s as a %s\n", original->TypeName().c_str(),
+                 copy->TypeName().c_str());
+    std::abort();
+  }
+  return copy;
 }
 
 void DeadRefUsed(const char* signature) {

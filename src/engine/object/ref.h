@@ -9,48 +9,25 @@
 // at that object's copy.
 #include <cstddef>
 #include <type_traits>
-#include <vector>
 
-#include "engine/object/clone_map.h"
 #include "engine/object/object.h"
 
 namespace pg {
 
+class CloneMap;
+
 namespace ref_detail {
 
-// The Refs made or assigned while a template's components are copied.
-class CopyLog {
- public:
-  using Remap = void (*)(void* ref, const CloneMap& map);
-  void Note(void* ref, Remap remap) { entries_.push_back({ref, remap}); }
-  void Forget(const void* ref);  // a logged Ref died before the remap
-  void RemapAll(const CloneMap& map) const;
-
- private:
-  struct Entry {
-    void* ref;
-    Remap remap;
-  };
-  std::vector<Entry> entries_;
-};
-
-// The log of the Instantiate running on this thread, if any.
+// Instantiate's log of the Refs its copies make (ref_copy_log.h); null except while
+// Instantiate copies components on this thread.
+class CopyLog;
 inline constinit thread_local CopyLog* activeCopyLog = nullptr;
 
-// Logs into `log` for its lifetime.
-class CopyLogScope {
- public:
-  explicit CopyLogScope(CopyLog& log) : previous_(activeCopyLog) { activeCopyLog = &log; }
-  ~CopyLogScope() { activeCopyLog = previous_; }
-  CopyLogScope(const CopyLogScope&) = delete;
-  CopyLogScope& operator=(const CopyLogScope&) = delete;
-
- private:
-  CopyLog* previous_;
-};
-
-// Debug builds stop when a template's object was copied as another type.
-void CheckSameType(const Object& original, const Object& copy);
+using Remap = void (*)(void* ref, const CloneMap& map);
+void Note(CopyLog& log, void* ref, Remap remap);
+void Forget(CopyLog& log, const void* ref);
+// The copy of the object `target` names, or null when it was not copied.
+Object* CopyOf(const CloneMap& map, Handle target, const Object*& original);
 
 // Stops the program, naming the Ref's type taken from `signature` (a __PRETTY_FUNCTION__).
 [[noreturn]] void DeadRefUsed(const char* signature);
@@ -66,9 +43,10 @@ class Ref {
   Ref(T& target) : Ref(&target) {}
   // A dead source gives a dead Ref, not an empty one.
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : ptr_(other.TryGet()), handle_(other.handle()) { Log(); }
-  Ref(const Ref& other) : ptr_(other.ptr_), handle_(other.handle_) { Log(); }
-  Ref& operator=(const Ref& other) {
+  Ref(const Ref<U>& other) noexcept : ptr_(other.TryGet()), handle_(other.handle()) { Log(); }
+  // Nothrow, so a growing container moves its Refs (and Transient ones) instead of copying.
+  Ref(const Ref& other) noexcept : ptr_(other.ptr_), handle_(other.handle_) { Log(); }
+  Ref& operator=(const Ref& other) noexcept {
     ptr_ = other.ptr_;
     handle_ = other.handle_;
     Log();
@@ -76,7 +54,7 @@ class Ref {
   }
   ~Ref() {
     if (ref_detail::CopyLog* log = ref_detail::activeCopyLog) [[unlikely]]
-      log->Forget(this);
+      ref_detail::Forget(*log, this);
   }
 
   // The target; null for an empty Ref. A dead one is a fault (see above).
@@ -107,17 +85,16 @@ class Ref {
 
   void Log() {
     if (ref_detail::CopyLog* log = ref_detail::activeCopyLog) [[unlikely]]
-      if (handle_.slot != 0) log->Note(this, &RemapCopied);
+      if (handle_.slot != 0) ref_detail::Note(*log, this, &RemapCopied);
   }
   // Points the Ref at the copy of its target, when the target was copied. Needs no
   // complete T: the copy has the original's type, so T sits at the same offset in
   // both. Writes the fields directly: an assignment would log again.
   static void RemapCopied(void* self, const CloneMap& map) {
     Ref& ref = *static_cast<Ref*>(self);
-    auto* original = static_cast<Object*>(handles::Target(ref.handle_));
-    Object* copy = original ? map.Find(original) : nullptr;
+    const Object* original = nullptr;
+    Object* copy = ref_detail::CopyOf(map, ref.handle_, original);
     if (!copy) return;
-    ref_detail::CheckSameType(*original, *copy);
     auto offset = reinterpret_cast<const char*>(ref.ptr_) - reinterpret_cast<const char*>(original);
     ref.ptr_ = reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + offset);
     ref.handle_ = copy->handle();

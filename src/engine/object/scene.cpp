@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/object/ref_copy_log.h"
+
 namespace pg {
 
 Scene::~Scene() {

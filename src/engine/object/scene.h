@@ -11,6 +11,19 @@
 
 namespace pg {
 
+// Maps template objects to their copies during Instantiate.
+class CloneMap {
+ public:
+  void Add(const Object* from, Object* to) { map_[from] = to; }
+  Object* Find(const Object* from) const {
+    auto it = map_.find(from);
+    return it == map_.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
 class Scene {
  public:
   explicit Scene(std::string name) : name_(std::move(name)) {}
