@@ -8,12 +8,12 @@
 
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
+#include "engine/object/transient.h"
 
 namespace pg {
 
 class GameObject;
 class Transform;
-class CloneMap;
 
 class Component : public Object {
  public:
@@ -33,11 +33,10 @@ class Component : public Object {
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
 
-  // Deep copy used by Instantiate; ComponentOf<> implements it.
+  // Deep copy used by Instantiate; ComponentOf<> implements it. Members that
+  // belong to one copy only are Transient<>; Ref members need no care, Instantiate
+  // points those that named objects of the template at the copies.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  // After a template is copied, points Ref fields that named objects inside the
-  // template at their copies.
-  virtual void RemapReferences(const CloneMap&) {}
 
  protected:
   virtual void Awake() {}

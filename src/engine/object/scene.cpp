@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/object/ref_copy_log.h"
+
 namespace pg {
 
 Scene::~Scene() {
@@ -73,9 +75,15 @@ GameObject& Scene::InstantiateTree(const GameObject& original, GameObject* paren
                                    Object** partCopy) {
   CloneMap map;
   std::vector<GameObject*> made;
-  GameObject& root = CloneTree(original, parent, map, made);
-  for (GameObject* g : made)
-    for (auto& c : g->components_) c->RemapReferences(map);
+  ref_detail::CopyLog copiedRefs;
+  GameObject* root = nullptr;
+  {
+    // Every Ref the copies make is logged; once the whole tree exists, those that
+    // name objects of the original are pointed at their copies.
+    ref_detail::CopyLogScope logging(copiedRefs);
+    root = &CloneTree(original, parent, map, made);
+    copiedRefs.RemapAll(map);
+  }
   // Looked up before any Awake runs: an Awake may instantiate in turn.
   if (part) *partCopy = map.Find(part);
   // Awake and OnEnable only once the whole copy exists, so components may look
@@ -84,7 +92,7 @@ GameObject& Scene::InstantiateTree(const GameObject& original, GameObject* paren
     if (!g->activeInHierarchy()) continue;
     for (size_t i = 0; i < g->components_.size(); ++i) Activate(*g->components_[i]);
   }
-  return root;
+  return *root;
 }
 
 void Scene::Activate(Component& c) {
@@ -114,7 +122,7 @@ void Scene::RunPendingStarts() {
     auto batch = std::move(pendingStarts_);
     pendingStarts_.clear();
     for (auto& ref : batch) {
-      Component* c = ref.get();
+      Component* c = ref.TryGet();
       if (!c || c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
@@ -178,7 +186,7 @@ void Scene::FlushDestroyed() {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
     for (const Ref<Component>& ref : comps) {
-      Component* c = ref.get();  // empty once it went with its object
+      Component* c = ref.TryGet();  // empty once it went with its object
       if (!c || c->destroyed_) continue;
       GameObject* owner = c->owner_;
       Deactivate(*c);
@@ -191,7 +199,7 @@ void Scene::FlushDestroyed() {
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (const Ref<GameObject>& ref : objs) {
-      GameObject* g = ref.get();  // empty once it went with an ancestor's tree
+      GameObject* g = ref.TryGet();  // empty once it went with an ancestor's tree
       if (!g) continue;
       std::vector<GameObject*> doomed;
       CollectTree(*g, doomed);

@@ -19,10 +19,6 @@ class CloneMap {
     auto it = map_.find(from);
     return it == map_.end() ? nullptr : it->second;
   }
-  template <class T> void Remap(Ref<T>& ref) const {
-    if (T* t = ref.get())
-      if (Object* o = Find(static_cast<const Object*>(t))) ref = dynamic_cast<T*>(o);
-  }
 
  private:
   std::unordered_map<const Object*, Object*> map_;

@@ -30,17 +30,17 @@ bool Listening(const Collider2D* c) { return c && !c->destroyPending() && !c->ga
 void Notify(Collider2D& self, const Ref<GameObject>& carrier, const Ref<Collider2D>& other, ContactKind kind,
             std::vector<Ref<Component>>& listeners) {
   Ref<GameObject> targets[2] = {&self.gameObject(), nullptr};
-  if (carrier.get() != &self.gameObject()) targets[1] = carrier;
+  if (carrier.TryGet() != &self.gameObject()) targets[1] = carrier;
   for (auto& target : targets) {
-    GameObject* g = target.get();
+    GameObject* g = target.TryGet();
     if (!g || g->destroyPending() || !g->activeInHierarchy()) continue;
     listeners.clear();
     for (auto& c : g->components())
       if (dynamic_cast<IContactListener2D*>(c.get())) listeners.emplace_back(c.get());
     for (auto& ref : listeners) {
-      Component* c = ref.get();
+      Component* c = ref.TryGet();
       if (!c || !c->isActiveAndEnabled() || c->destroyPending() || c->gameObject().destroyPending()) continue;
-      Collider2D* o = other.get();
+      Collider2D* o = other.TryGet();
       if (!o) return;
       auto* l = dynamic_cast<IContactListener2D*>(c);
       switch (kind) {
@@ -186,8 +186,8 @@ void WorldState::Deliver(const ContactEvent& ev) {
   for (int side = 0; side < 2; ++side) {
     const Ref<Collider2D>& selfRef = side == 0 ? ev.a : ev.b;
     const Ref<Collider2D>& otherRef = side == 0 ? ev.b : ev.a;
-    Collider2D* self = selfRef.get();
-    Collider2D* other = otherRef.get();
+    Collider2D* self = selfRef.TryGet();
+    Collider2D* other = otherRef.TryGet();
     switch (ev.kind) {
       case ContactKind::CollisionEnter:
         if (!Participates(self) || !Participates(other)) return;

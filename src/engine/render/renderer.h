@@ -15,13 +15,6 @@ namespace pg {
 
 class Renderer : public Component {
  public:
-  Renderer() = default;
-  Renderer(const Renderer& other)
-      : Component(other),
-        sortingLayer(other.sortingLayer),
-        sortingOrder(other.sortingOrder),
-        sharedMaterial(other.sharedMaterial) {}
-
   int sortingLayer = 0;  // id from SortingLayers
   int sortingOrder = 0;
   std::shared_ptr<Material> sharedMaterial;
@@ -37,7 +30,8 @@ class Renderer : public Component {
   void Begin(RenderContext& context) const;
 
  private:
-  bool ownsMaterial_ = false;
+  // A copy shares the material until it asks for one of its own.
+  Transient<bool> ownsMaterial_;
 };
 
 // Cached lookup of a sprite name, redone when the name or the atlas changes.

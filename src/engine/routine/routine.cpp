@@ -57,7 +57,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 bool RoutineScheduler::StartChild(uint64_t parent, Routine child) {
   auto it = entries_.find(parent);
   if (it == entries_.end() || !child.handle_) return false;
-  Component* owner = it->second.owner.get();
+  Component* owner = it->second.owner.TryGet();
   uint64_t id = Register(owner, child.release(), parent);
   Resume(id);
   if (!entries_.count(id)) return false;  // finished at once: the parent goes on
@@ -105,9 +105,9 @@ void RoutineScheduler::Resume(uint64_t id) {
     try {
       std::rethrow_exception(e.handle.promise().error);
     } catch (const std::exception& ex) {
-      log::Error(std::string("A routine failed: ") + ex.what(), e.owner.get());
+      log::Error(std::string("A routine failed: ") + ex.what(), e.owner.TryGet());
     } catch (...) {
-      log::Error("A routine failed with an unknown exception.", e.owner.get());
+      log::Error("A routine failed with an unknown exception.", e.owner.TryGet());
     }
     Finish(id);
   } else if (e.stopRequested) {
@@ -140,7 +140,7 @@ void RoutineScheduler::Erase(uint64_t id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   Routine::Handle h = it->second.handle;
-  if (Component* owner = it->second.owner.get()) --owner->routineCount_;
+  if (Component* owner = it->second.owner.TryGet()) --owner->routineCount_;
   entries_.erase(it);
   order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
   h.destroy();
@@ -171,7 +171,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
   std::vector<uint64_t> ids;
   for (uint64_t id : order_) {
     const Entry& e = entries_.at(id);
-    if (e.hasOwner && e.owner.get() == &owner) ids.push_back(id);
+    if (e.hasOwner && e.owner.TryGet() == &owner) ids.push_back(id);
   }
   for (uint64_t id : ids) Stop({id});
 }

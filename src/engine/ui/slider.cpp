@@ -32,6 +32,4 @@ void Slider::UpdateFill() {
   f->transform().SetLocalPosition({-fullWidth * 0.5f + width * 0.5f, p.y, p.z});
 }
 
-void Slider::RemapReferences(const CloneMap& map) { map.Remap(fill); }
-
 }  // namespace pg

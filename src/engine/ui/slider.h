@@ -21,8 +21,6 @@ class Slider : public ComponentOf<Slider> {
   void SetValue(float value);  // clamped; raises onValueChanged when it changes
   Event<float> onValueChanged;
 
-  void RemapReferences(const CloneMap& map) override;
-
  protected:
   void Awake() override { UpdateFill(); }
 

@@ -21,32 +21,6 @@ Color Pick(const std::vector<Color>& colors, int index, Color fallback) {
 
 }  // namespace
 
-BoardCell::BoardCell(const BoardCell& other)
-    : ComponentOf(other),
-      id(other.id),
-      cell(other.cell),
-      selectionObject(other.selectionObject),
-      cellSelection(other.cellSelection),
-      cellSelectionExtension(other.cellSelectionExtension),
-      specialCellIcon(other.specialCellIcon),
-      rock(other.rock),
-      tutorialHighlightObject(other.tutorialHighlightObject),
-      swordImage(other.swordImage),
-      gridCellColors(other.gridCellColors),
-      swordColors(other.swordColors),
-      originalColor(other.originalColor) {}
-
-void BoardCell::RemapReferences(const CloneMap& map) {
-  map.Remap(cell);
-  map.Remap(selectionObject);
-  map.Remap(cellSelection);
-  map.Remap(cellSelectionExtension);
-  map.Remap(specialCellIcon);
-  map.Remap(rock);
-  map.Remap(tutorialHighlightObject);
-  map.Remap(swordImage);
-}
-
 void BoardCell::SetData(int id_, bool /*isAvailable*/) {
   id = id_;
   GameController* game = GameController::Instance();
@@ -162,7 +136,7 @@ void BoardCell::Update() {
 
 void BoardCell::Unsubscribe() {
   // The drag controller may be gone already when the whole scene unloads.
-  if (auto* drag = dynamic_cast<DraggingController*>(subscribedDrag_.get())) {
+  if (auto* drag = dynamic_cast<DraggingController*>(subscribedDrag_.TryGet())) {
     drag->OnWeaponDragStart.Unsubscribe(dragStartToken_);
     drag->OnWeaponDragStop.Unsubscribe(dragStopToken_);
   }

@@ -21,9 +21,6 @@ class BoardCell final : public ComponentOf<BoardCell> {
   static constexpr float kSpinChangeTime = 0.5f;
   static constexpr float kHeldSpinSpeed = 180;
 
-  BoardCell() = default;
-  BoardCell(const BoardCell& other);
-
   int id = 0;
   // Objects carrying the sprite renderers of the tile, the marker and its
   // extension, and the sword.
@@ -37,7 +34,7 @@ class BoardCell final : public ComponentOf<BoardCell> {
   Ref<GameObject> swordImage;
   std::vector<Color> gridCellColors;
   std::vector<Color> swordColors;
-  Tween propellerTween;
+  Transient<Tween> propellerTween;
   Color originalColor = Color::White();
   float currentSpeed = 0;  // icon spin, degrees per second
 
@@ -50,8 +47,6 @@ class BoardCell final : public ComponentOf<BoardCell> {
   void OnWeaponEndDrag();
   void ToggleTutorialHighlight(bool toggle);
 
-  void RemapReferences(const CloneMap& map) override;
-
  protected:
   void Update() override;
   void OnDisable() override;
@@ -61,9 +56,9 @@ class BoardCell final : public ComponentOf<BoardCell> {
   void TweenSwordColor(Color to);
   void Unsubscribe();
 
-  EventToken dragStartToken_;
-  EventToken dragStopToken_;
-  Ref<Component> subscribedDrag_;
+  Transient<EventToken> dragStartToken_;
+  Transient<EventToken> dragStopToken_;
+  Transient<Ref<Component>> subscribedDrag_;
 };
 
 }  // namespace pg

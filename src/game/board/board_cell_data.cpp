@@ -14,7 +14,7 @@ BoardCellData::BoardCellData(BoardCell* cell_, BoardCellType cellType_, Vec2 pos
     : available(cellType_ == BoardCellType::Normal), position(position_), cellType(cellType_), cell(cell_) {}
 
 Building* BoardCellData::Building() const {
-  pg::Building* b = building.get();
+  pg::Building* b = building.TryGet();
   if (!b || b->gameObject().destroyPending()) return nullptr;
   return b;
 }
@@ -22,14 +22,14 @@ Building* BoardCellData::Building() const {
 void BoardCellData::Reserve(pg::Building* incoming) { reservedBy = incoming; }
 
 bool BoardCellData::IsReservedAgainst(const pg::Building* other) const {
-  pg::Building* r = reservedBy.get();
+  pg::Building* r = reservedBy.TryGet();
   return r && !r->gameObject().destroyPending() && r != other;
 }
 
 bool BoardCellData::IsAvailable() const {
   if (forceUnavailable) return false;
   BoardController* board = BoardController::Instance();
-  pg::Building* held = board ? board->activeDraggableBuilding.get() : nullptr;
+  pg::Building* held = board ? board->activeDraggableBuilding.TryGet() : nullptr;
   if (IsReservedAgainst(held)) return false;
   pg::Building* occupant = Building();
   if (!occupant) return available;
@@ -43,7 +43,7 @@ Vec2 BoardCellData::Position() const {
 }
 
 void BoardCellData::AddBuilding(pg::Building* incoming) {
-  if (reservedBy.get() == incoming) reservedBy.reset();
+  if (reservedBy.TryGet() == incoming) reservedBy.reset();
   const bool incomingStacks = incoming && incoming->IsStackable();
   available = incomingStacks;
   if (cellType == BoardCellType::Shop) {

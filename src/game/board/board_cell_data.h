@@ -35,7 +35,7 @@ class BoardCellData {
   // is alive no other building may be dropped here.
   Ref<pg::Building> reservedBy;
 
-  BoardCell* Cell() const { return cell.get(); }
+  BoardCell* Cell() const { return cell.TryGet(); }
   BoardCellType CellType() const { return cellType; }
   // The occupant, or null when there is none or it is destroyed (or about to be).
   pg::Building* Building() const;

@@ -34,11 +34,6 @@ constexpr float kRevealSpread = 0.5f;
 
 }  // namespace
 
-void BoardController::RemapReferences(const CloneMap& map) {
-  map.Remap(cellPrefab);
-  map.Remap(cellParent);
-}
-
 Vec2 BoardController::GridPosition(int column, int row, int width, int height) const {
   float rowSpace = cellSpace + additionalYSpacing;
   float x = boardCenterPosition.x - cellSpace * static_cast<float>(width - 1) / 2 +
@@ -158,10 +153,10 @@ void BoardController::RevealBoard() {
   revealSequence_.Kill();
   Sequence sequence = tween::MakeSequence();
   for (size_t i = 0; i < n; ++i)
-    if (GameObject* view = _cellsToAnimate[i].get())
+    if (GameObject* view = _cellsToAnimate[i].TryGet())
       sequence.Insert(static_cast<float>(i) * cellBetweenDelay,
                       tween::Scale(view->transform(), Vec3::One(), cellScaleTime).SetEase(cellEase));
-  if (GameObject* water = _waterToAnimate.get())
+  if (GameObject* water = _waterToAnimate.TryGet())
     sequence.Insert(static_cast<float>(n) * cellBetweenDelay + cellScaleTime,
                     tween::Scale(water->transform(), Vec3::One(), waterScaleTime).SetEase(waterEase));
   revealSequence_ = sequence;

@@ -90,8 +90,6 @@ class BoardController final : public MonoSingleton<BoardController> {
   // Empties every pipe on the board whose cell id is not in `skip`.
   void ResetAllNoneConnectedBuildingLiquid(const std::unordered_set<int>& skip);
 
-  void RemapReferences(const CloneMap& map) override;
-
  protected:
   void OnInitialized() override {}
 
@@ -99,7 +97,7 @@ class BoardController final : public MonoSingleton<BoardController> {
   Vec2 GridPosition(int column, int row, int width, int height) const;
   void RevealBoard();
   std::shared_ptr<BoardCellData> Record(int index) const;
-  Sequence revealSequence_;
+  Transient<Sequence> revealSequence_;
 };
 
 }  // namespace pg

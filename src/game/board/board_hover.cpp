@@ -92,7 +92,7 @@ void BoardController::UpdateAllWeaponPipes() {
     if (!fed) continue;
     std::vector<Pipe*> filled;
     for (const Ref<Pipe>& p : record->weaponPipes)
-      if (Pipe* pipe = p.get(); pipe && pipe->GetLiquidState() == Pipe::LiquidState::Filled)
+      if (Pipe* pipe = p.TryGet(); pipe && pipe->GetLiquidState() == Pipe::LiquidState::Filled)
         filled.push_back(pipe);
     fed->OnFeedChanged(filled);
   }

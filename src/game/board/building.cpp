@@ -26,28 +26,6 @@ bool PlayerInputAllowed() {
 
 }  // namespace
 
-Building::Building(const Building& other) : Component(other) {
-  // A copy flies on its own: it shares no tween with the original.
-  ID = other.ID;
-  isNonInteractable = other.isNonInteractable;
-  isForceNoneInteractable = other.isForceNoneInteractable;
-  purchased = other.purchased;
-  isHoveringTrash = other.isHoveringTrash;
-  buildingData = other.buildingData;
-  placeParticlesObject = other.placeParticlesObject;
-  dragDamping = other.dragDamping;
-  currentPosition = other.currentPosition;
-  targetPosition = other.targetPosition;
-  cellIndex = other.cellIndex;
-  cachedCellIndex = other.cachedCellIndex;
-  sortingOrder = other.sortingOrder;
-  colliderSize = other.colliderSize;
-  maxTiltAngle = other.maxTiltAngle;
-  tiltSensitivity = other.tiltSensitivity;
-}
-
-void Building::RemapReferences(const CloneMap& map) { map.Remap(placeParticlesObject); }
-
 int Building::Cost() const { return buildingData ? buildingData->cost : 0; }
 
 void Building::Init() {
@@ -63,7 +41,7 @@ void Building::Init() {
 
 void Building::SetSortingOrder(int order) {
   for (auto& [renderer, own] : groupRenderers_)
-    if (Renderer* r = renderer.get()) r->sortingOrder = order * kSortingStride + own;
+    if (Renderer* r = renderer.TryGet()) r->sortingOrder = order * kSortingStride + own;
 }
 
 void Building::EmitPlaceParticle() {

@@ -33,7 +33,6 @@ class Building : public Component {
   static constexpr float kLandingTime = 0.15f;
 
   Building() = default;
-  Building(const Building& other);
   ~Building() override = default;
 
   std::string ID;
@@ -43,7 +42,7 @@ class Building : public Component {
   bool isHoveringTrash = false;
   const BuildingDataSO* buildingData = nullptr;
   Ref<GameObject> placeParticlesObject;  // authored; its ParticleSystem is found at Init
-  Ref<ParticleSystem> placeParticles;
+  Transient<Ref<ParticleSystem>> placeParticles;
   Vec2 dragVelocity;
   float dragDamping = 0.05f;
   Vec3 currentPosition;
@@ -58,7 +57,7 @@ class Building : public Component {
   Vec2 colliderSize = kOfferColliderSize;
   float maxTiltAngle = 15;
   float tiltSensitivity = 0.5f;
-  Sequence resetRotationTween;
+  Transient<Sequence> resetRotationTween;  // a copy flies on its own
 
   Event<Building*> onDragStart;
   Event<Building*> onDragEnd;
@@ -80,8 +79,6 @@ class Building : public Component {
   bool SwitchBuildingToNewPosition(int newCellIndex);
   void OnBuildingForcedPlaced(int index) { cellIndex = cachedCellIndex = index; }
   void ForceToggleIsNonInteractable(bool toggle) { isForceNoneInteractable = toggle; }
-
-  void RemapReferences(const CloneMap& map) override;
 
   // Stacking: a building that merges onto an equal one (a weapon) overrides these;
   // the board asks only through them.
@@ -114,7 +111,7 @@ class Building : public Component {
   void SetSortingOrder(int order);
   void EmitPlaceParticle();
 
-  std::vector<std::pair<Ref<Renderer>, int>> groupRenderers_;  // with their own orders
+  Transient<std::vector<std::pair<Ref<Renderer>, int>>> groupRenderers_;  // with their own orders
 };
 
 }  // namespace pg

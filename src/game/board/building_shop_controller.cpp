@@ -15,30 +15,8 @@
 
 namespace pg {
 
-BuildingShopController::BuildingShopController(const BuildingShopController& other)
-    : MonoSingleton(other),
-      baseWeaponChance(other.baseWeaponChance),
-      weaponChanceDecrement(other.weaponChanceDecrement),
-      baseWeaponPipeChance(other.baseWeaponPipeChance),
-      weaponPipeChanceDecrement(other.weaponPipeChanceDecrement),
-      buildingSpawnParent(other.buildingSpawnParent),
-      pipeShopSlots(other.pipeShopSlots),
-      trashSlot(other.trashSlot),
-      buildingSetupPanel(other.buildingSetupPanel),
-      reRollCost(other.reRollCost),
-      reRollCostCurrent(other.reRollCostCurrent),
-      reRollCostIncreasePerBuy(other.reRollCostIncreasePerBuy),
-      dontIncreaseRerollCost(other.dontIncreaseRerollCost) {}
-
 BuildingShopController::BuildingShopData::BuildingShopData(int slotIndex_, Building* building_)
     : slotIndex(slotIndex_), building(building_) {}
-
-void BuildingShopController::RemapReferences(const CloneMap& map) {
-  map.Remap(buildingSpawnParent);
-  map.Remap(trashSlot);
-  map.Remap(buildingSetupPanel);
-  for (Ref<GameObject>& slot : pipeShopSlots) map.Remap(slot);
-}
 
 void BuildingShopController::OnInitialized() {
   if (!buildingSetupPanel) buildingSetupPanel = Engine::Current().FindObjectOfType<BuildingSetupPanel>(true);
@@ -55,7 +33,7 @@ void BuildingShopController::OnInitialized() {
 
 void BuildingShopController::OnDestroy() {
   MonoSingleton::OnDestroy();
-  if (auto* bank = dynamic_cast<CurrencyController*>(subscribedBank_.get()))
+  if (auto* bank = dynamic_cast<CurrencyController*>(subscribedBank_.TryGet()))
     bank->onActualChanged.Unsubscribe(coinsToken_);
   subscribedBank_.reset();
 }
@@ -130,7 +108,7 @@ void BuildingShopController::ResetReRollCost() {
 
 void BuildingShopController::OnBuildingPurchased(Building* building) {
   auto it = std::find_if(currentBuildings.begin(), currentBuildings.end(),
-                         [&](const BuildingShopData& d) { return building && d.building.get() == building; });
+                         [&](const BuildingShopData& d) { return building && d.building.TryGet() == building; });
   if (it == currentBuildings.end()) return;
   if (BuildingSetupPanel* panel = buildingSetupPanel.get()) panel->OnBuildingPurchased(it->slotIndex);
   currentBuildings.erase(it);
@@ -162,7 +140,7 @@ void BuildingShopController::SellBuilding(Building* building) {
 
 void BuildingShopController::ClearStoreSpots() {
   for (BuildingShopData& offer : currentBuildings)
-    if (Building* b = offer.building.get()) b->gameObject().scene()->Destroy(b->gameObject());
+    if (Building* b = offer.building.TryGet()) b->gameObject().scene()->Destroy(b->gameObject());
   currentBuildings.clear();
 }
 
@@ -172,7 +150,7 @@ void BuildingShopController::OnCoinsChanged(CurrencyType /*type*/) {
   CurrencyController* bank = CurrencyController::Instance();
   panel->ToggleReRollButton(bank && bank->HasEnough(PriceInForce(), CurrencyType::Coin));
   for (const BuildingShopData& offer : currentBuildings)
-    if (Building* b = offer.building.get()) panel->SetCost(offer.slotIndex, b->Cost());
+    if (Building* b = offer.building.TryGet()) panel->SetCost(offer.slotIndex, b->Cost());
 }
 
 }  // namespace pg

@@ -33,9 +33,6 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   // The price label starts with the coin sprite.
   static constexpr const char* kCoinLabelPrefix = "<sprite name=coin> ";
 
-  BuildingShopController() = default;
-  BuildingShopController(const BuildingShopController& other);
-
   float baseWeaponChance = 0.6f;
   float weaponChanceDecrement = 0.2f;
   float baseWeaponPipeChance = 0.4f;
@@ -43,11 +40,11 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   std::string rerollCostText;
   // Side on which the liquid chain's free end is open.
   Enums::Location currentLocation = Enums::Location::Bottom;
-  std::vector<BuildingShopData> currentBuildings;
+  Transient<std::vector<BuildingShopData>> currentBuildings;
   Ref<GameObject> buildingSpawnParent;
   std::vector<Ref<GameObject>> pipeShopSlots;
   Ref<GameObject> trashSlot;
-  std::vector<int> shopIndexes;
+  Transient<std::vector<int>> shopIndexes;
   Ref<BuildingSetupPanel> buildingSetupPanel;
   int reRollCost = 5;
   int reRollCostCurrent = 5;
@@ -88,8 +85,6 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   void EnsureFirstOfferGuarantee(std::vector<const Building*>& picks);
   void EnsureAtLeastOneCurrentlyNeededPipe(std::vector<const Building*>& picks);
 
-  void RemapReferences(const CloneMap& map) override;
-
  protected:
   void OnInitialized() override;
   void OnDestroy() override;
@@ -98,8 +93,8 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   Enums::Location LevelExit() const;
   void Shuffle(std::vector<const Building*>& picks);
 
-  EventToken coinsToken_;
-  Ref<Component> subscribedBank_;
+  Transient<EventToken> coinsToken_;
+  Transient<Ref<Component>> subscribedBank_;
 };
 
 }  // namespace pg

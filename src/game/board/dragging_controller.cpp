@@ -66,12 +66,12 @@ void DraggingController::Press(Vec2 screen) {
 }
 
 void DraggingController::Drag(Vec2 screen) {
-  if (Building* held = currentDraggable.get())
+  if (Building* held = currentDraggable.TryGet())
     held->OnDrag(ScreenToWorld({screen.x, screen.y + fingerOffset}));
 }
 
 void DraggingController::Release() {
-  Building* held = currentDraggable.get();
+  Building* held = currentDraggable.TryGet();
   if (!held) return;
   held->OnDragEnd();
   if (held && held->IsStackable()) OnWeaponDragStop.Raise();

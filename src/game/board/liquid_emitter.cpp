@@ -26,15 +26,10 @@ class ChainArgumentError : public std::invalid_argument {
 
 }  // namespace
 
-LiquidEmitter::LiquidEmitter(const LiquidEmitter& other)
-    : ComponentOf(other),
-      liquidVelocity(other.liquidVelocity),
-      liquidParticleOffset(other.liquidParticleOffset) {}
-
 void LiquidEmitter::Init() {
   pipe = GetComponent<Pipe>();
   if (BoardController* board = BoardController::Instance()) {
-    if (auto* old = dynamic_cast<BoardController*>(subscribedBoard_.get()))
+    if (auto* old = dynamic_cast<BoardController*>(subscribedBoard_.TryGet()))
       old->OnBuildingInteraction.Unsubscribe(interactionToken_);
     Ref<LiquidEmitter> self(this);
     interactionToken_ = board->OnBuildingInteraction.Subscribe([self] {
@@ -54,7 +49,7 @@ void LiquidEmitter::Init() {
 
 void LiquidEmitter::OnDisable() {
   // The board may be gone already when the whole scene unloads.
-  if (auto* board = dynamic_cast<BoardController*>(subscribedBoard_.get()))
+  if (auto* board = dynamic_cast<BoardController*>(subscribedBoard_.TryGet()))
     board->OnBuildingInteraction.Unsubscribe(interactionToken_);
   subscribedBoard_.reset();
 }
@@ -116,7 +111,7 @@ void LiquidEmitter::OnBuildingInteraction() {
 void LiquidEmitter::Update() {
   float now = GameTime().time();
   for (const Ref<Pipe>& p : allConnectedPipes)
-    if (Pipe* connected = p.get()) connected->SetParticleGlobalTime(now);
+    if (Pipe* connected = p.TryGet()) connected->SetParticleGlobalTime(now);
   DequeueFlow();
 }
 
@@ -124,7 +119,7 @@ void LiquidEmitter::DequeueFlow() {
   if (currentPipeIndex != -1 || flowQueue.empty()) return;
   Ref<Pipe> next = flowQueue.front();
   flowQueue.pop_front();
-  Pipe* p = next.get();
+  Pipe* p = next.TryGet();
   if (!p || p->GetLiquidState() != Pipe::LiquidState::Empty) {
     ++sequenceIndex;
     return;
@@ -134,15 +129,15 @@ void LiquidEmitter::DequeueFlow() {
   Ref<LiquidEmitter> self(this);
   fillTween = p->LiquidFill(1 / liquidVelocity, liquidParticleOffset * static_cast<float>(k));
   fillTween.OnComplete([self, next] {
-    if (Pipe* filled = next.get()) filled->OnLiquidFilled();
+    if (Pipe* filled = next.TryGet()) filled->OnLiquidFilled();
     if (self) self->currentPipeIndex = -1;
   });
 }
 
 Enums::Location LiquidEmitter::GetFreeEndOfLastPipe(std::span<const Ref<Pipe>> chain) {
   if (chain.size() < 2) throw ChainArgumentError("Need at least two pipes.", "chain");
-  const Pipe* last = chain[chain.size() - 1].get();
-  const Pipe* prev = chain[chain.size() - 2].get();
+  const Pipe* last = chain[chain.size() - 1].TryGet();
+  const Pipe* prev = chain[chain.size() - 2].TryGet();
   if (!last || last->pipeEdgeLocations.empty()) throw ChainArgumentError("Need at least two pipes.", "chain");
   const auto& openings = last->pipeEdgeLocations;
 

@@ -20,16 +20,13 @@ class Pipe;
 
 class LiquidEmitter final : public ComponentOf<LiquidEmitter> {
  public:
-  LiquidEmitter() = default;
-  // A copy starts unsubscribed, with an empty chain.
-  LiquidEmitter(const LiquidEmitter& other);
-
-  Ref<Pipe> pipe;
-  std::vector<Ref<Pipe>> allConnectedPipes;
-  std::deque<Ref<Pipe>> flowQueue;
+  // Found at Init; a copy starts unsubscribed, with an empty chain.
+  Transient<Ref<Pipe>> pipe;
+  Transient<std::vector<Ref<Pipe>>> allConnectedPipes;
+  Transient<std::deque<Ref<Pipe>>> flowQueue;
   float liquidVelocity = 1;
   float liquidParticleOffset = 0.051f;
-  Tween fillTween;
+  Transient<Tween> fillTween;
   int sequenceIndex = 0;
   int currentPipeIndex = -1;
 
@@ -49,8 +46,8 @@ class LiquidEmitter final : public ComponentOf<LiquidEmitter> {
   void OnDisable() override;
 
  private:
-  EventToken interactionToken_;
-  Ref<Component> subscribedBoard_;
+  Transient<EventToken> interactionToken_;
+  Transient<Ref<Component>> subscribedBoard_;
 };
 
 }  // namespace pg

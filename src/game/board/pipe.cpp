@@ -10,24 +10,6 @@
 
 namespace pg {
 
-Pipe::Pipe(const Pipe& other) : ComponentOf(other) {
-  pipeType = other.pipeType;
-  pipeEdgeLocations = other.pipeEdgeLocations;
-  liquidObject = other.liquidObject;
-  liquidParticleObject = other.liquidParticleObject;
-  propellerObject = other.propellerObject;
-  propellerSpeed = other.propellerSpeed;
-  propellerAccelerationTime = other.propellerAccelerationTime;
-  pistonLogic = other.pistonLogic;
-}
-
-void Pipe::RemapReferences(const CloneMap& map) {
-  map.Remap(liquidObject);
-  map.Remap(liquidParticleObject);
-  map.Remap(propellerObject);
-  map.Remap(pistonLogic);
-}
-
 std::vector<Enums::Location> Pipe::ClosedSides() const {
   return Enums::GetRemainingLocations(pipeEdgeLocations);
 }
@@ -160,7 +142,7 @@ void Pipe::ResetLiquid() {
 
 void Pipe::StopFilling() {
   fillTween.Kill();
-  fillTween = {};
+  fillTween = Tween();
 }
 
 void Pipe::StartSpin() { TweenPropellerSpeed(propellerSpeed, propellerAccelerationTime * 0.5f); }

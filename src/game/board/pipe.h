@@ -25,9 +25,6 @@ class Pipe final : public ComponentOf<Pipe, Building> {
   static constexpr const char* kGlobalTimeProperty = "_GlobalTime";
   static constexpr const char* kOffsetProperty = "_Offset";
 
-  Pipe() = default;
-  Pipe(const Pipe& other);
-
   PipeType pipeType = PipeType::Normal;
   // The openings; element 0 is the first (the exit of the source pipe).
   std::vector<Enums::Location> pipeEdgeLocations;
@@ -36,14 +33,14 @@ class Pipe final : public ComponentOf<Pipe, Building> {
   Ref<GameObject> propellerObject;
   // Renderers of the two liquid objects, found at Init; each has its own material
   // instance, so pipes fill independently.
-  Ref<Renderer> liquidMeshRenderer;
-  Ref<Renderer> liquidParticleMeshRenderer;
+  Transient<Ref<Renderer>> liquidMeshRenderer;
+  Transient<Ref<Renderer>> liquidParticleMeshRenderer;
   float currentFill = 0;
-  Tween fillTween;
+  Transient<Tween> fillTween;
   float currentSpeed = 0;
   float propellerSpeed = 1000;
   float propellerAccelerationTime = 2;
-  Tween propellerTween;
+  Transient<Tween> propellerTween;
   Ref<PistonLogic> pistonLogic;
   LiquidState liquidState = LiquidState::Empty;
 
@@ -70,8 +67,6 @@ class Pipe final : public ComponentOf<Pipe, Building> {
   void SetParticleGlobalTime(float time);
   void StartSpin();
   void StopSpin();
-
-  void RemapReferences(const CloneMap& map) override;
 
  protected:
   void Update() override;

@@ -15,15 +15,6 @@ bool ExtendsAlongPositiveY(Enums::Location side) {
 
 }  // namespace
 
-void PistonLogic::RemapReferences(const CloneMap& map) {
-  map.Remap(bottomMaskHelper);
-  for (Piston& p : pistons) {
-    map.Remap(p.parent);
-    map.Remap(p.piston);
-    map.Remap(p.pistonLogic);
-  }
-}
-
 void PistonLogic::Init() {
   if (GameObject* mask = bottomMaskHelper.get()) mask->transform().SetLocalPosition({0, kBottomMaskRest, 0});
   for (Piston& p : pistons) {

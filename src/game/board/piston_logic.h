@@ -40,8 +40,6 @@ class PistonLogic final : public ComponentOf<PistonLogic> {
   // The first piston on the weapon's side of the pipe, or null (logged).
   Piston* GetCorrectPiston(Vec3 weaponLocation);
 
-  void RemapReferences(const CloneMap& map) override;
-
  protected:
   void OnDestroy() override;
 };

@@ -42,13 +42,13 @@ void EntrySceneController::Start() {
   // The scene may be torn down before the SDK reports, so the handler holds a handle.
   Ref<EntrySceneController> self(this);
   sdkToken_ = sdk->SubscribeInitFinished([self](bool, bool) {
-    if (EntrySceneController* c = self.get()) c->StartLoading();
+    if (EntrySceneController* c = self.TryGet()) c->StartLoading();
   });
 }
 
 void EntrySceneController::OnDestroy() {
   if (PublisherSdk* sdk = PublisherSdk::Current(); sdk && sdkToken_) sdk->UnsubscribeInitFinished(sdkToken_);
-  sdkToken_ = {};
+  sdkToken_ = EventToken{};
 }
 
 void EntrySceneController::OnGrovikInitFinished() { StartLoading(); }
@@ -106,21 +106,14 @@ Routine EntrySceneController::FadeOut(float duration) {
   if (!group) co_return;
   Ref<CanvasGroup> g(group);
   auto get = [g] {
-    CanvasGroup* c = g.get();
+    CanvasGroup* c = g.TryGet();
     return c ? c->alpha : 0.0f;
   };
   auto set = [g](float a) {
-    if (CanvasGroup* c = g.get()) c->alpha = a;
+    if (CanvasGroup* c = g.TryGet()) c->alpha = a;
   };
   Tween fade = tween::To(get, set, 0.0f, duration).SetLink(group->gameObject());
   co_await WaitWhile([fade] { return fade.IsActive(); });
-}
-
-void EntrySceneController::RemapReferences(const CloneMap& map) {
-  map.Remap(canvasGroup);
-  map.Remap(loadingSlider);
-  map.Remap(loadingText);
-  map.Remap(versionText);
 }
 
 }  // namespace pg

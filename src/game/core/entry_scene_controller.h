@@ -35,8 +35,6 @@ class EntrySceneController final : public ComponentOf<EntrySceneController> {
   // Whole percent of a 0..1 progress, halves rounded away from zero, with "%".
   static std::string PercentText(float progress);
 
-  void RemapReferences(const CloneMap& map) override;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -50,7 +48,7 @@ class EntrySceneController final : public ComponentOf<EntrySceneController> {
   Routine FadeOut(float duration);
 
   float realProgressMax_ = 0.3f;
-  EventToken sdkToken_;
+  Transient<EventToken> sdkToken_;
 };
 
 }  // namespace pg

@@ -43,7 +43,7 @@ class ObjectPool {
   }
 
   void Return(Ref<T> ref) {
-    T* obj = ref.get();
+    T* obj = ref.TryGet();
     if (!obj) return;
     if (std::find(objects_.begin(), objects_.end(), ref) != objects_.end()) {
       TovLog::LogWarning(obj->gameObject().name() + " is already in its pool; not queued again.", obj);
@@ -60,17 +60,17 @@ class ObjectPool {
   // Destroys the queued copies that still exist; copies that are out are untouched.
   void Dispose() {
     for (Ref<T>& ref : objects_)
-      if (T* obj = ref.get()) obj->gameObject().scene()->Destroy(obj->gameObject());
+      if (T* obj = ref.TryGet()) obj->gameObject().scene()->Destroy(obj->gameObject());
     objects_.clear();
   }
 
-  T* GetPrefab() const { return prefab_.get(); }
+  T* GetPrefab() const { return prefab_.TryGet(); }
   // Queued copies, including any that died while queued.
   size_t Count() const { return objects_.size(); }
 
  private:
   static bool Usable(const Ref<T>& ref) {
-    T* obj = ref.get();
+    T* obj = ref.TryGet();
     if (!obj) return false;
     // A copy whose object (or an ancestor) is to be destroyed this frame is as good as gone.
     for (const GameObject* g = &obj->gameObject(); g; g = g->parent())
@@ -79,12 +79,12 @@ class ObjectPool {
   }
 
   T* CreateCopy() {
-    T* prefab = prefab_.get();
+    T* prefab = prefab_.TryGet();
     if (!prefab) {
-      TovLog::LogError("The pool's template is gone; nothing to hand out.", parent_.get());
+      TovLog::LogError("The pool's template is gone; nothing to hand out.", parent_.TryGet());
       return nullptr;
     }
-    GameObject* parent = parent_.get();
+    GameObject* parent = parent_.TryGet();
     Scene* scene = parent ? parent->scene() : prefab->gameObject().scene();
     T* copy = scene->Instantiate(*prefab, parent);
     copy->gameObject().SetActive(false);

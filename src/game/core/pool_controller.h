@@ -12,22 +12,19 @@ namespace pg {
 
 class PoolController final : public MonoSingleton<PoolController> {
  public:
-  PoolController() = default;
-  // The managers are found at set-up: a copy starts with none.
-  PoolController(const PoolController& other) : MonoSingleton(other) {}
-
   // The manager of exactly class T, or null.
   template <class T>
   T* GetPoolManager() const {
     auto it = managers_.find(std::type_index(typeid(T)));
-    return it == managers_.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    return it == managers_.end() ? nullptr : dynamic_cast<T*>(it->second.TryGet());
   }
 
  protected:
   void OnInitialized() override;
 
  private:
-  std::unordered_map<std::type_index, Ref<BasePool>> managers_;
+  // Found at set-up: a copy starts with none.
+  Transient<std::unordered_map<std::type_index, Ref<BasePool>>> managers_;
 };
 
 }  // namespace pg

@@ -5,8 +5,6 @@
 
 namespace pg {
 
-const std::vector<StateMachine::Transition> StateMachine::EmptyTransitions;
-
 StateMachine::StateRef::StateRef(IState* state)
     : state_(state), object_(dynamic_cast<Object*>(state)), isObject_(object_.alive()) {}
 
@@ -43,7 +41,7 @@ void StateMachine::SetState(IState* state) {
   if (current) current->OnExit();
   currentState_ = state;
   auto it = transitions_.find(std::type_index(typeid(*state)));
-  currentTransitions_ = it == transitions_.end() ? &EmptyTransitions : &it->second;
+  currentTransitions_ = it == transitions_.end() ? nullptr : &it->second;
   state->OnEnter();
   if (const auto* component = dynamic_cast<const Component*>(state))
     debugCurrentState_ = component->gameObject().name() + " (" + component->TypeName() + ")";
@@ -70,8 +68,9 @@ const StateMachine::Transition* StateMachine::FindTransition() const {
   // The first true condition wins; later ones are not evaluated.
   for (const Transition& t : anyTransitions_)
     if (t.Condition()) return &t;
-  for (const Transition& t : *currentTransitions_)
-    if (t.Condition()) return &t;
+  if (const std::vector<Transition>* fromCurrent = currentTransitions_)
+    for (const Transition& t : *fromCurrent)
+      if (t.Condition()) return &t;
   return nullptr;
 }
 

@@ -42,10 +42,6 @@ class StateMachine : public ComponentOf<StateMachine> {
     std::string TransitionName;  // never set
   };
 
-  StateMachine() = default;
-  // Transitions and the current state are run-time data: a copy starts empty.
-  StateMachine(const StateMachine& other) : ComponentOf(other) {}
-
   // Finds the flag holder on this object. Derived machines call this first, then
   // register their transitions.
   virtual void Init();
@@ -79,14 +75,13 @@ class StateMachine : public ComponentOf<StateMachine> {
   const Transition* FindTransition() const;
   void ReportMissingState(const std::string& typeName);
 
-  static const std::vector<Transition> EmptyTransitions;
-
-  StateRef currentState_;
-  std::string debugCurrentState_;
-  std::unordered_map<std::type_index, std::vector<Transition>> transitions_;
-  const std::vector<Transition>* currentTransitions_ = &EmptyTransitions;
-  std::vector<Transition> anyTransitions_;
-  Ref<StatePropertiesManager> statePropertiesManager_;
+  // Transitions and the current state are run-time data: a copy starts empty.
+  Transient<StateRef> currentState_;
+  Transient<std::string> debugCurrentState_;
+  Transient<std::unordered_map<std::type_index, std::vector<Transition>>> transitions_;
+  Transient<const std::vector<Transition>*> currentTransitions_;  // of the current state; null: none
+  Transient<std::vector<Transition>> anyTransitions_;
+  Transient<Ref<StatePropertiesManager>> statePropertiesManager_;
 };
 
 }  // namespace pg

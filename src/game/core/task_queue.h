@@ -9,10 +9,6 @@ namespace pg {
 
 class TaskQueue final : public ComponentOf<TaskQueue> {
  public:
-  TaskQueue() = default;
-  // A copy starts with an empty queue: pending routines belong to one owner.
-  TaskQueue(const TaskQueue& other) : ComponentOf(other) {}
-
   void EnqueueTask(Routine task);
   bool isExecuting() const;
   size_t pendingCount() const { return taskQueue_.size(); }
@@ -23,8 +19,9 @@ class TaskQueue final : public ComponentOf<TaskQueue> {
  private:
   static Routine RunTasks(TaskQueue* self);
 
-  std::deque<Routine> taskQueue_;
-  RoutineHandle runner_;
+  // A copy starts with an empty queue: pending routines belong to one owner.
+  Transient<std::deque<Routine>> taskQueue_;
+  Transient<RoutineHandle> runner_;
   bool isExecuting_ = false;
 };
 

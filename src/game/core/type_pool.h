@@ -33,19 +33,6 @@ class TypePool : public BasePool {
   Ref<GameObject> poolParent;  // default parent of copies; this object when unset
   std::vector<PoolInfo> poolsInfo;
 
-  TypePool() = default;
-  // Stores are run-time data: a copy builds its own in its Awake.
-  TypePool(const TypePool& other)
-      : BasePool(other),
-        manualPoolInitialization(other.manualPoolInitialization),
-        poolParent(other.poolParent),
-        poolsInfo(other.poolsInfo) {}
-
-  void RemapReferences(const CloneMap& map) override {
-    map.Remap(poolParent);
-    for (PoolInfo& info : poolsInfo) map.Remap(info.parent);
-  }
-
   // An object of exactly that class, or null (logged) when there is no store.
   TBase* Get(const std::type_info& concreteType) {
     auto it = pools.find(std::type_index(concreteType));
@@ -65,7 +52,7 @@ class TypePool : public BasePool {
   // Takes an object back into the store of its class; one whose class has no store
   // is destroyed. Null or destroyed objects are ignored.
   void Return(Ref<TBase> ref) {
-    TBase* obj = ref.get();
+    TBase* obj = ref.TryGet();
     if (!obj) return;
     auto it = pools.find(std::type_index(typeid(*obj)));
     if (it != pools.end()) {
@@ -87,7 +74,7 @@ class TypePool : public BasePool {
   void Awake() override {
     if (!poolParent) poolParent = &gameObject();
     for (const PoolInfo& info : poolsInfo) {
-      TBase* prefab = info.prefab.get();
+      TBase* prefab = info.prefab.TryGet();
       if (!prefab) {
         TovLog::LogError("[" + gameObject().name() + "] prefab missing in poolsInfo!", this);
         continue;
@@ -100,7 +87,8 @@ class TypePool : public BasePool {
     }
   }
 
-  std::unordered_map<std::type_index, std::unique_ptr<ObjectPool<TBase>>> pools;
+  // Run-time data: a copy builds its own stores in its Awake.
+  Transient<std::unordered_map<std::type_index, std::unique_ptr<ObjectPool<TBase>>>> pools;
 };
 
 }  // namespace pg

@@ -24,12 +24,6 @@ std::string FileName(const std::filesystem::path& path) { return path.filename()
 
 }  // namespace
 
-SavedDataController::SavedDataController(const SavedDataController& other)
-    : MonoSingleton<SavedDataController>(other),
-      saveDebounceDelay(other.saveDebounceDelay),
-      dataFolder(other.dataFolder),
-      fileLayer(other.fileLayer) {}
-
 void SavedDataController::OnInitialized() {
   SetUpStore();
   pause_ = ScopedSubscription(Engine::Current().onApplicationPause,

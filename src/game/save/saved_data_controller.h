@@ -50,10 +50,6 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   static inline const std::string DIFFICULTY_SAVE_DATA_FILE_NAME = std::string(FOLDER) + "Difficulty";
   static inline const std::string SETTINGS_SAVE_DATA_FILE_NAME = std::string(FOLDER) + "Settings";
 
-  SavedDataController() = default;
-  // A copy takes the scene values only; store, pending writes and listeners stay.
-  SavedDataController(const SavedDataController& other);
-
   // Scene values, read by the set-up.
   float saveDebounceDelay = 5;       // seconds of scaled game time
   std::filesystem::path dataFolder;  // empty: the platform's data folder of the game
@@ -113,9 +109,10 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   void WriteSection(const std::string& file, const char* section, const Record& record);
 
   bool forceSaveEnabled_ = false;
-  std::unordered_map<std::string, RoutineHandle> saveDebounceCoroutines_;
-  std::shared_ptr<PersistentStore> store_;
-  std::filesystem::path dataRoot_;
+  // A copy opens its own store, with no pending writes.
+  Transient<std::unordered_map<std::string, RoutineHandle>> saveDebounceCoroutines_;
+  Transient<std::shared_ptr<PersistentStore>> store_;
+  Transient<std::filesystem::path> dataRoot_;
   ScopedSubscription pause_;
 };
 

@@ -37,7 +37,7 @@ void Shooter::NotifyPistonBottomCheck() {
   Weapon* owner = weapon.get();
   float height = owner ? static_cast<float>(owner->stackedWeapons) * BoardCellData::kStackStep : 0;
   for (const Ref<Pipe>& p : cachedAttachedPipes) {
-    Pipe* pipe = p.get();
+    Pipe* pipe = p.TryGet();
     PistonLogic* pistons = pipe ? pipe->pistonLogic.get() : nullptr;
     if (!pistons) continue;
     PistonLogic::Piston* facing = pistons->GetCorrectPiston(transform().position());

@@ -16,7 +16,7 @@ void ShooterController::AddShootersOnBoard(const BoardController& board) {
 
 void ShooterController::SortShooters() {
   for (const Ref<Weapon>& w : weapons)
-    if (Weapon* weapon = w.get())
+    if (Weapon* weapon = w.TryGet())
       if (Shooter* s = weapon->shooter.get()) s->ResetCharge();
 }
 

@@ -12,7 +12,6 @@ namespace {
 struct Probe : ComponentOf<Probe> {
   float speed = 0;
   Ref<GameObject> muzzle;
-  void RemapReferences(const CloneMap& map) override { map.Remap(muzzle); }
 };
 
 ComponentRegistry ProbeRegistry() {

@@ -20,7 +20,6 @@ struct Recorder : ComponentOf<Recorder> {
   void Update() override { Say("Update"); }
   void OnDisable() override { Say("OnDisable"); }
   void OnDestroy() override { Say("OnDestroy"); }
-  void RemapReferences(const CloneMap& map) override { map.Remap(buddy); }
 };
 
 class ObjectTest : public ::testing::Test {
