@@ -86,9 +86,9 @@ void CheckWeaponCards(const ContentDatabase& db, ContentErrorList& errors) {
   for (size_t i = 0; i < cards.size(); ++i)
     if (std::none_of(templates.begin(), templates.end(),
                      [&](const WeaponPrefab* t) { return t->ID == cards[i]->id; }))
-      errors.Add(
-          {lists, "weaponDataObjects[" + std::to_string(i) + "]",
-           "no template in " + ResourceFolders::FolderOf(kWeapons) + " has the ID '" + cards[i]->id + "'"});
+      errors.Add({lists, "weaponDataObjects[" + std::to_string(i) + "]",
+                  "no template in " + ResourceFolders::FolderOf(kWeapons) + " has the ID '" +
+                      Clip(cards[i]->id) + "'"});
   // A weapon without a card has no level to read its damage from.
   for (const WeaponPrefab* t : templates)
     if (std::find(cards.begin(), cards.end(), t->weaponData()) == cards.end())
@@ -102,7 +102,8 @@ void CheckWeaponCards(const ContentDatabase& db, ContentErrorList& errors) {
     auto [it, fresh] = unlocks.emplace(card->unlockAtLevel, card);
     if (!fresh)
       errors.Add({FileOf(kWeaponData, *card), "unlockAtLevel",
-                  "'" + it->second->id + "' also unlocks at level " + std::to_string(card->unlockAtLevel) +
+                  "'" + Clip(it->second->id) + "' also unlocks at level " +
+                      std::to_string(card->unlockAtLevel) +
                       "; only one of two locked weapons with the same level ever unlocks"});
   }
 }

@@ -38,6 +38,12 @@ TEST(ValidateContentToolTest, FailsNamingFileAndField) {
   assets.Edit("data/level_data/level_07.json",
               [](nlohmann::json& j) { j["waves"] = nlohmann::json::array(); });
   assets.Edit("data/board_data/board_ridge.json", [](nlohmann::json& j) { j["cells"].erase(0); });
+  assets.Write("data/enemy_data/orcs_melee.json", R"({"health": 1e400})");
+  // Template fields are read by the component factories: a misspelt one is named too.
+  assets.Edit("prefabs/weapons/boomber.json", [](nlohmann::json& j) {
+    j["components"][0]["yStackIncrese"] = j["components"][0]["yStackIncrease"];
+    j["components"][0].erase("yStackIncrease");
+  });
   const ToolRun run = ValidateContent(assets.root().string());
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("error: data/level_data/level_07.json: waves: must hold at least one wave"),
@@ -45,6 +51,13 @@ TEST(ValidateContentToolTest, FailsNamingFileAndField) {
       << run.output;
   EXPECT_NE(run.output.find("error: data/board_data/board_ridge.json: cells: has 29 entries"),
             std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("error: data/enemy_data/orcs_melee.json: invalid JSON: number overflow"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(
+      run.output.find("error: prefabs/weapons/boomber.json: components[0].yStackIncrese: unknown field"),
+      std::string::npos)
       << run.output;
 }
 
