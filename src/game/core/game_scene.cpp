@@ -1,11 +1,12 @@
 #include "game/core/game_scene.h"
 
 #include "game/board/board_scene.h"
+#include "game/content/assets_folder.h"
+#include "game/content/content_database.h"
+#include "game/content/content_scene.h"
 #include "game/core/initialization_controller.h"
 #include "game/core/pool_controller.h"
 #include "game/core/task_queue.h"
-#include "game/content/content_database.h"
-#include "game/content/content_scene.h"
 #include "game/effects/camera_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/flow/battle_state.h"
@@ -31,7 +32,8 @@ namespace {
 void AddProgression(Scene& scene, GameObject& root, const ContentDatabase* content) {
   scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
   scene.CreateObject("CardController", &root).AddComponent<CardController>();
-  scene.CreateObject("ChestController", &root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
+  scene.CreateObject("ChestController", &root).AddComponent<ChestController>().assetsRoot =
+      FindAssetsFolder();
   auto& rarity = scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
   if (content) rarity.rarities = content->rarities();
   scene.CreateObject("UpgradeCostController", &root).AddComponent<UpgradeCostController>();

@@ -1,30 +1,19 @@
 // The validate-content command: exit status and output on good and bad content.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "common/command_run.h"
 #include "common/content_fixture.h"
 
 namespace pg {
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string output;
-};
+using ToolRun = pg::testing::CommandRun;
 
 ToolRun ValidateContent(const std::string& assets) {
-  const std::string command =
-      std::string(PG_TEST_BIN_DIR) + "/validate-content --assets '" + assets + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return pg::testing::RunCommand(std::string(PG_TEST_BIN_DIR) + "/validate-content --assets '" + assets +
+                                 "'");
 }
 
 TEST(ValidateContentToolTest, PassesOnTheShippedAssets) {
