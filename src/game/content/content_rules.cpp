@@ -121,10 +121,12 @@ void CheckNamedTemplates(const ContentDatabase& db, ContentErrorList& errors) {
       errors.Add({ResourceFolders::FolderOf(kWeaponPipes), "",
                   "no weapon pipe opens to the " + Name(side) + "; the first-merge tutorial offers one"});
   const auto& weapons = db.All<WeaponPrefab>();
-  for (const auto& [id, why] : kNamedWeapons)
-    if (std::none_of(weapons.begin(), weapons.end(), [&](const WeaponPrefab* w) { return w->ID == id; }))
+  for (const auto& [id, why] : kNamedWeapons) {
+    const std::string_view wanted = id;  // clang 14 cannot capture a structured binding
+    if (std::none_of(weapons.begin(), weapons.end(), [&](const WeaponPrefab* w) { return w->ID == wanted; }))
       errors.Add({ResourceFolders::FolderOf(kWeapons), "",
                   "no weapon template has the ID '" + std::string(id) + "'; " + std::string(why)});
+  }
 }
 
 void CheckTutorialBoard(const ContentDatabase& db, ContentErrorList& errors) {
