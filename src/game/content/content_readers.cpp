@@ -1,5 +1,7 @@
 // The readers of the data assets: JSON fields to ...SO fields, with the rules each
 // file must keep on its own.
+#include <fmt/format.h>
+
 #include <set>
 #include <type_traits>
 
@@ -115,7 +117,8 @@ void ContentLoader::ReadWeaponData(const JsonReader& r, WeaponDataSO& out) {
   out.id = r["id"].AsString();
   if (out.id.empty()) r["id"].Fail("must not be empty: it is the weapon's card id");
   for (const WeaponDataSO* other : db_->All<WeaponDataSO>())
-    if (other->id == out.id) r["id"].Fail("'" + Clip(out.id) + "' is already the id of " + other->name);
+    if (other->id == out.id)
+      r["id"].Fail(fmt::format("'{}' is already the id of {}", Clip(out.id), other->name));
   out.description = r.String("description", "");
   out.cost = IntAtLeast(r, "cost", 0, 0);
   out.startingLevel = IntAtLeast(r, "startingLevel", 0, 0);

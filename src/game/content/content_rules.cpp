@@ -1,5 +1,7 @@
 // Rules over the whole content set: what one part of the game expects to find in
 // another part's files.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -102,9 +104,9 @@ void CheckWeaponCards(const ContentDatabase& db, ContentErrorList& errors) {
     auto [it, fresh] = unlocks.emplace(card->unlockAtLevel, card);
     if (!fresh)
       errors.Add({FileOf(kWeaponData, *card), "unlockAtLevel",
-                  "'" + Clip(it->second->id) + "' also unlocks at level " +
-                      std::to_string(card->unlockAtLevel) +
-                      "; only one of two locked weapons with the same level ever unlocks"});
+                  fmt::format("'{}' also unlocks at level {}; only one of two locked weapons with the "
+                              "same level ever unlocks",
+                              Clip(it->second->id), card->unlockAtLevel)});
   }
 }
 

@@ -71,7 +71,7 @@ void ContentLoader::ReadPipePrefab(const PrefabRecord& record, PipePrefab& out) 
 
   for (const PipePrefab* other : db_->All<PipePrefab>())
     if (other->ID == out.ID)
-      r["ID"].Fail("'" + Clip(out.ID) + "' is already the ID of " + other->record->file);
+      r["ID"].Fail(fmt::format("'{}' is already the ID of {}", Clip(out.ID), other->record->file));
   out.buildingData = Resolve<PipeDataSO>(r["buildingData"], content_paths::kPipeData);
 }
 
@@ -80,7 +80,7 @@ void ContentLoader::ReadWeaponPrefab(const PrefabRecord& record, WeaponPrefab& o
   out.ID = ReadId(r);
   for (const WeaponPrefab* other : db_->All<WeaponPrefab>())
     if (other->ID == out.ID)
-      r["ID"].Fail("'" + Clip(out.ID) + "' is already the ID of " + other->record->file);
+      r["ID"].Fail(fmt::format("'{}' is already the ID of {}", Clip(out.ID), other->record->file));
   const WeaponDataSO* data = Resolve<WeaponDataSO>(r["buildingData"], content_paths::kWeaponData);
   if (data && data->id != out.ID)
     r["ID"].Fail("is '" + Clip(out.ID) + "', but its weapon data '" + data->name + "' has the id '" +
