@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,9 @@
 #include "engine/platform/window_pointer.h"
 #include "engine/render/camera_screen_mapping.h"
 #include "engine/render/render_module.h"
-#include "game/scene/entry_scene.h"
+#include "game/content/assets_folder.h"
 #include "game/content/content_loader.h"
+#include "game/scene/entry_scene.h"
 #include "game/scene/game_scene.h"
 
 namespace pg {
@@ -39,8 +41,8 @@ class StopSignalModule final : public EngineModule {
 };
 
 // Every authored asset, loaded once; a bad file is reported and left out.
-std::unique_ptr<ContentDatabase> LoadGameContent() {
-  ContentLoadResult result = LoadContent(PG_ASSETS_DIR);
+std::unique_ptr<ContentDatabase> LoadGameContent(const std::filesystem::path& assets) {
+  ContentLoadResult result = LoadContent(assets);
   for (const ContentError& error : result.errors) log::Error(std::string("Content: ") + error.what());
   return std::move(result.content);
 }
@@ -52,7 +54,8 @@ int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase
   return 0;
 }
 
-int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
+int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase& content,
+                const std::filesystem::path& assets) {
   const bool offscreen = !options.screenshot.empty();
   WindowOptions windowOptions;
   windowOptions.hidden = offscreen;
@@ -64,7 +67,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
     return 1;
   }
   RenderOptions renderOptions;
-  renderOptions.spritesFolder = PG_ASSETS_DIR "/sprites";
+  renderOptions.spritesFolder = (assets / "sprites").string();
   std::unique_ptr<RenderModule> render = RenderModule::Create(engine, *window, renderOptions, &error);
   if (!render) {
     log::Error("Cannot start the renderer: " + error);
@@ -100,14 +103,21 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnStopSignal);
   if (!options.dataDir.empty()) platform::SetDataFolderOverride(options.dataDir);
 
-  std::unique_ptr<ContentDatabase> content = LoadGameContent();  // outlives the engine's scenes
+  std::string why;
+  const std::filesystem::path assets = FindAssetsFolder(&why);
+  if (assets.empty()) {
+    log::Error("Cannot find the game's assets: " + why);
+    return 1;
+  }
+  std::unique_ptr<ContentDatabase> content = LoadGameContent(assets);  // outlives the engine's scenes
   Engine engine(options.seed);
   StopSignalModule stopSignal(engine);
   engine.AddModuleFirst(stopSignal);
   MainCameraScreenMapping cameraMapping;
   engine.pointer().SetScreenToWorld(&cameraMapping);
 
-  int result = options.headless ? RunHeadless(engine, options, *content) : RunWindowed(engine, options, *content);
+  int result = options.headless ? RunHeadless(engine, options, *content)
+                                : RunWindowed(engine, options, *content, assets);
   // Quitting counts as going to the background: savers flush now.
   engine.NotifyPause(true);
   engine.pointer().SetScreenToWorld(nullptr);

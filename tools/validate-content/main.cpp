@@ -12,6 +12,7 @@
 
 #include "engine/content/prefab_factory.h"
 #include "engine/object/scene.h"
+#include "game/content/assets_folder.h"
 #include "game/content/content_loader.h"
 #include "game/scene/game_components.h"
 #include "game/progression/chest_table.h"
@@ -48,9 +49,10 @@ int Validate(const std::string& assets) {
     return 1;
   }
   const pg::ContentDatabase& db = *result.content;
-  std::printf("%s\n", fmt::format("content ok: {} files, {} levels, {} weapons, {} templates", db.fileCount(),
-                                  db.levels().size(), db.weaponDataObjects().size(), db.prefabRecords().size())
-                          .c_str());
+  std::printf("%s\n",
+              fmt::format("content ok: {} files, {} levels, {} weapons, {} templates", db.fileCount(),
+                          db.levels().size(), db.weaponDataObjects().size(), db.prefabRecords().size())
+                  .c_str());
   return 0;
 }
 
@@ -59,9 +61,17 @@ int Validate(const std::string& assets) {
 int main(int argc, char** argv) {
   try {
     CLI::App app{"Checks the game's authored content."};
-    std::string assets = PG_ASSETS_DIR;
-    app.add_option("--assets", assets, "the assets folder")->capture_default_str();
+    std::string assets;
+    app.add_option("--assets", assets, "the assets folder (default: the game's own)");
     CLI11_PARSE(app, argc, argv);
+    if (assets.empty()) {
+      std::string why;
+      assets = pg::FindAssetsFolder(&why).string();
+      if (assets.empty()) {
+        std::fprintf(stderr, "error: %s\n", why.c_str());
+        return 2;
+      }
+    }
     return Validate(assets);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "error: %s\n", e.what());

@@ -24,7 +24,7 @@ GameObject* PrefabContext::Find(std::string_view path) const {
 GameObject& PrefabContext::Resolve(const JsonReader& pathField) const {
   const std::string path = pathField.AsString();
   GameObject* found = Find(path);
-  if (!found) pathField.Fail("no object '" + path + "' in this template");
+  if (!found) pathField.Fail("no object '" + Clip(path) + "' in this template");
   return *found;
 }
 

@@ -17,4 +17,12 @@ ContentError::ContentError(std::string file, std::string field, std::string mess
       field_(std::move(field)),
       message_(std::move(message)) {}
 
+std::string Clip(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  size_t end = maxBytes;
+  // Never cut a UTF-8 sequence in two.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace pg

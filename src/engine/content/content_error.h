@@ -3,6 +3,7 @@
 // ("waves[2].archetype") and what is wrong. what() reads "file: field: message".
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pg {
 
@@ -19,5 +20,9 @@ class ContentError : public std::runtime_error {
   std::string field_;
   std::string message_;
 };
+
+// An authored value as quoted in messages: at most a short prefix of it, so a
+// huge string in a file never floods the log.
+std::string Clip(std::string_view text, size_t maxBytes = 60);
 
 }  // namespace pg

@@ -46,8 +46,6 @@ void ReadRenderer(Renderer& r, const JsonReader& fields) {
 }
 
 void ReadSprite(SpriteRenderer& s, const JsonReader& fields, const PrefabContext&) {
-  fields.AllowOnly({"component", "sprite", "color", "flipX", "flipY", "size", "sortingLayer", "sortingOrder",
-                    "shader", "keywords", "floats"});
   s.sprite = fields.String("sprite", s.sprite);
   s.color = ReadColor(fields, "color", s.color);
   s.flipX = fields.Bool("flipX", s.flipX);
@@ -57,7 +55,6 @@ void ReadSprite(SpriteRenderer& s, const JsonReader& fields, const PrefabContext
 }
 
 void ReadText(TextRenderer& t, const JsonReader& fields, const PrefabContext&) {
-  fields.AllowOnly({"component", "text", "fontSize", "color", "sortingLayer", "sortingOrder"});
   t.text = fields.String("text", t.text);
   t.fontSize = fields.Float("fontSize", t.fontSize);
   t.color = ReadColor(fields, "color", t.color);
@@ -65,10 +62,6 @@ void ReadText(TextRenderer& t, const JsonReader& fields, const PrefabContext&) {
 }
 
 void ReadParticles(ParticleSystem& p, const JsonReader& fields, const PrefabContext&) {
-  fields.AllowOnly({"component",         "duration",     "looping",    "playOnAwake",  "startLifetime",
-                    "startSpeed",        "startSize",    "startColor", "endColor",     "gravityModifier",
-                    "maxParticles",      "rateOverTime", "shape",      "radius",       "coneAngle",
-                    "endSizeMultiplier", "drag",         "sprite",     "sortingLayer", "sortingOrder"});
   p.duration = fields.Float("duration", p.duration);
   p.looping = fields.Bool("looping", p.looping);
   p.playOnAwake = fields.Bool("playOnAwake", p.playOnAwake);
@@ -89,7 +82,7 @@ void ReadParticles(ParticleSystem& p, const JsonReader& fields, const PrefabCont
     else if (name == "Cone")
       p.shape = ParticleSystem::Shape::Cone;
     else
-      shape->Fail("unknown shape '" + name + "'; expected one of Point, Circle, Cone");
+      shape->Fail("unknown shape '" + Clip(name) + "'; expected one of Point, Circle, Cone");
   }
   p.radius = fields.Float("radius", p.radius);
   p.coneAngle = fields.Float("coneAngle", p.coneAngle);
@@ -100,7 +93,6 @@ void ReadParticles(ParticleSystem& p, const JsonReader& fields, const PrefabCont
 }
 
 void ReadBox(BoxCollider2D& box, const JsonReader& fields, const PrefabContext&) {
-  fields.AllowOnly({"component", "size", "offset", "isTrigger"});
   if (auto size = fields.Find("size")) box.SetSize(ReadVec2(*size));
   if (auto offset = fields.Find("offset")) box.SetOffset(ReadVec2(*offset));
   box.SetIsTrigger(fields.Bool("isTrigger", box.isTrigger()));

@@ -32,12 +32,16 @@ GameObject& BuildTemplate(Scene& scene, const PrefabRecord& record, const Compon
     for (const PrefabComponent& component : node->components) {
       const ComponentRegistry::Factory* factory = registry.Find(component.type);
       if (!factory) {
+        const std::string name = Clip(component.type);
         if (unknownTypes &&
-            std::find(unknownTypes->begin(), unknownTypes->end(), component.type) == unknownTypes->end())
-          unknownTypes->push_back(component.type);
+            std::find(unknownTypes->begin(), unknownTypes->end(), name) == unknownTypes->end())
+          unknownTypes->push_back(name);
         continue;
       }
-      (*factory)(*object, JsonReader(component.fields, record.file, component.path), context);
+      const JsonReader fields = component.Reader(record.file);
+      (*factory)(*object, fields, context);
+      // The content loader has read its keys of this component already.
+      fields.RejectUnread();
     }
   }
   return root;

@@ -6,8 +6,6 @@ namespace pg {
 namespace {
 
 PrefabNode ParseNode(const JsonReader& node, const std::string& fallbackName) {
-  node.AllowOnly(
-      {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
   PrefabNode out;
   out.path = node.path();
   out.name = node.String("name", fallbackName);
@@ -27,7 +25,9 @@ PrefabNode ParseNode(const JsonReader& node, const std::string& fallbackName) {
       c.ExpectObject();
       std::string type = c["component"].AsString();
       if (type.empty()) c["component"].Fail("must not be empty");
-      out.components.push_back({std::move(type), c.json(), c.path()});
+      PrefabComponent& component = out.components.emplace_back(
+          PrefabComponent{std::move(type), c.json(), c.path(), std::make_shared<JsonReadLog>()});
+      component.readLog->MarkRead(component.fields["component"]);
     }
   }
   if (auto children = node.Find("children")) {
@@ -56,6 +56,7 @@ PrefabRecord ParsePrefab(const nlohmann::json& document, std::string file, std::
   JsonReader root(document, record.file);
   root.ExpectObject();
   record.root = ParseNode(root, record.assetName);
+  root.RejectUnread();
   return record;
 }
 

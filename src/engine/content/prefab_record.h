@@ -2,7 +2,9 @@
 // PrefabRecord: a template as authored data: a tree of named nodes, each with its
 // transform and components, every component a type name plus its fields as JSON.
 // Parsing checks the tree's shape; the component fields are read later by the
-// component's factory (ComponentRegistry).
+// content loader's readers and by the component's factory (ComponentRegistry),
+// which share one read log per component: a field neither of them reads is an
+// error once the factory ran.
 //
 // File format:
 //   { "name": "Pebble Popper", "position": [0, 0], "rotation": 0, "scale": [1, 1],
@@ -11,18 +13,24 @@
 //     "children": [ { "name": "Muzzle", "position": [0, 0.6] } ] }
 // Every member is optional; "name" defaults to the file name, "rotation" is the
 // angle about the depth axis in degrees.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/content/json_reader.h"
 #include "engine/math/vec.h"
 
 namespace pg {
 
 struct PrefabComponent {
-  std::string type;       // the "component" member: the component's class name
-  nlohmann::json fields;  // the whole component object, "component" included
-  std::string path;       // JSON path in the file, "children[0].components[1]"
+  std::string type;                      // the "component" member: the component's class name
+  nlohmann::json fields;                 // the whole component object, "component" included
+  std::string path;                      // JSON path in the file, "children[0].components[1]"
+  std::shared_ptr<JsonReadLog> readLog;  // what every reader of `fields` has read
+
+  // A reader of the fields that adds to the component's read log.
+  JsonReader Reader(const std::string& file) const { return JsonReader(fields, file, path, readLog); }
 };
 
 struct PrefabNode {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -28,8 +30,10 @@ std::vector<std::filesystem::path> ResourceFolders::List(std::string_view resour
   const std::filesystem::path folder = Resolve(resourcePath);
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return files;
+  // Every entry with the extension, whatever it is: one that is no readable file
+  // (a folder, a pipe, a dangling link) is reported by ReadTextFile, not skipped.
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.is_regular_file(ec) && entry.path().extension() == extension) files.push_back(entry.path());
+    if (entry.path().extension() == extension) files.push_back(entry.path());
   std::sort(files.begin(), files.end(),
             [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
   return files;
@@ -40,11 +44,20 @@ std::string ResourceFolders::Relative(const std::filesystem::path& file) const {
 }
 
 std::string ReadTextFile(const std::filesystem::path& file, const std::string& nameInMessages) {
+  auto fail = [&](const std::string& why) {
+    throw ContentError(nameInMessages, "", "cannot be read: " + why);
+  };
+  // Look before opening: opening a pipe would wait for a writer forever.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (ec) fail(ec.message());
+  if (std::filesystem::is_directory(status)) fail("it is a folder");
+  if (!std::filesystem::is_regular_file(status)) fail("it is not a regular file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(nameInMessages, "", "cannot be read");
+  if (!in) fail(std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw ContentError(nameInMessages, "", "cannot be read");
+  if (in.bad()) fail("read error");
   return std::move(text).str();
 }
 

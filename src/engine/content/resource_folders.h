@@ -22,8 +22,8 @@ class ResourceFolders {
     return root_ / FolderOf(resourcePath);
   }
 
-  // Files directly in the folder with that extension (".json"), sorted by name;
-  // an absent folder lists nothing.
+  // Entries directly in the folder with that extension (".json"), sorted by
+  // name, readable or not; an absent folder lists nothing.
   std::vector<std::filesystem::path> List(std::string_view resourcePath, std::string_view extension) const;
 
   // A path below the root as written in messages: "data/level_data/level_00.json".

@@ -21,12 +21,12 @@ class SceneSingletons {
   // The registered T while it lives, else null.
   template <class T> T* Find() const {
     size_t index = SlotOf<T>();
-    return index < slots_.size() ? static_cast<T*>(slots_[index].get()) : nullptr;
+    return index < slots_.size() ? static_cast<T*>(slots_[index].TryGet()) : nullptr;
   }
   // Drops every entry whose component belongs to `scene`.
   void ForgetScene(const Scene& scene) {
     for (Ref<Component>& slot : slots_)
-      if (Component* c = slot.get(); c && c->gameObject().scene() == &scene) slot.reset();
+      if (Component* c = slot.TryGet(); c && c->gameObject().scene() == &scene) slot.reset();
   }
 
  private:

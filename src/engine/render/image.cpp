@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 
 namespace pg {
 
@@ -41,10 +44,35 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     }
   }
   cairo_surface_mark_dirty(surface);
-  cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  // Our own file, so a failure can say the system's reason (cairo only says "write error").
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  struct Sink {
+    FILE* file;
+    int error = 0;
+  } sink{file};
+  cairo_status_t status = cairo_surface_write_to_png_stream(
+      surface,
+      [](void* closure, const unsigned char* bytes, unsigned int length) {
+        auto* s = static_cast<Sink*>(closure);
+        if (std::fwrite(bytes, 1, length, s->file) == length) return CAIRO_STATUS_SUCCESS;
+        s->error = errno;
+        return CAIRO_STATUS_WRITE_ERROR;
+      },
+      &sink);
   cairo_surface_destroy(surface);
+  if (std::fclose(file) != 0 && sink.error == 0 && status == CAIRO_STATUS_SUCCESS) {
+    sink.error = errno;
+    status = CAIRO_STATUS_WRITE_ERROR;
+  }
   if (status != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
+    if (error)
+      *error = "cannot write " + path + ": " +
+               (sink.error ? std::strerror(sink.error) : cairo_status_to_string(status));
     return false;
   }
   return true;

@@ -34,7 +34,9 @@ void ContentLoader::LoadDataFolder(std::string_view resourcePath, DataReader<T> 
       const nlohmann::json document = ParseJsonText(ReadTextFile(path, file), file);
       T asset;
       asset.name = name;
-      (this->*read)(JsonReader(document, file), asset);
+      const JsonReader reader(document, file);
+      (this->*read)(reader, asset);
+      reader.RejectUnread();
       if (missingDependency_)
         MarkFailed<T>(name);
       else

@@ -89,7 +89,7 @@ const T* ContentLoader::Resolve(const JsonReader& nameField, std::string_view re
     missingDependency_ = true;
     return nullptr;
   }
-  nameField.Fail("no asset '" + name + "' in " + ResourceFolders::FolderOf(resourcePath));
+  nameField.Fail("no asset '" + Clip(name) + "' in " + ResourceFolders::FolderOf(resourcePath));
 }
 
 // Cross-file rules over a loaded set (content_rules.cpp).

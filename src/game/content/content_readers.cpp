@@ -1,5 +1,7 @@
 // The readers of the data assets: JSON fields to ...SO fields, with the rules each
 // file must keep on its own.
+#include <fmt/format.h>
+
 #include <set>
 #include <type_traits>
 
@@ -52,7 +54,6 @@ float PositiveFloat(const JsonReader& r, std::string_view key, float fallback) {
 }
 
 Gradient ReadGradient(const JsonReader& r) {
-  r.AllowOnly({"colorKeys", "alphaKeys"});
   Gradient g;
   auto readTime = [](const JsonReader& key, float previous) {
     const float t = key["time"].AsFloat();
@@ -63,7 +64,6 @@ Gradient ReadGradient(const JsonReader& r) {
   if (auto keys = r.Find("colorKeys")) {
     for (size_t i = 0; i < keys->size(); ++i) {
       JsonReader k = (*keys)[i];
-      k.AllowOnly({"color", "time"});
       g.colorKeys.push_back(
           {k["color"].AsColor(), readTime(k, g.colorKeys.empty() ? 0 : g.colorKeys.back().time)});
     }
@@ -71,7 +71,6 @@ Gradient ReadGradient(const JsonReader& r) {
   if (auto keys = r.Find("alphaKeys")) {
     for (size_t i = 0; i < keys->size(); ++i) {
       JsonReader k = (*keys)[i];
-      k.AllowOnly({"alpha", "time"});
       const float alpha = k["alpha"].AsFloat();
       if (alpha < 0 || alpha > 1) k["alpha"].Fail("must be from 0 to 1, found " + Str(alpha));
       g.alphaKeys.push_back({alpha, readTime(k, g.alphaKeys.empty() ? 0 : g.alphaKeys.back().time)});
@@ -83,8 +82,6 @@ Gradient ReadGradient(const JsonReader& r) {
 }  // namespace
 
 void ContentLoader::ReadRarity(const JsonReader& r, RaritySO& out) {
-  r.AllowOnly({"rarity", "baseColor", "inlineColor", "backColor", "laserColorMuzzle", "laserColorEnd",
-               "weaponBgSprite"});
   out.rarity = r["rarity"].AsEnum<Rarity>();
   for (const RaritySO* other : db_->All<RaritySO>())
     if (other->rarity == out.rarity)
@@ -98,8 +95,6 @@ void ContentLoader::ReadRarity(const JsonReader& r, RaritySO& out) {
 }
 
 void ContentLoader::ReadEnemyData(const JsonReader& r, EnemyDataSO& out) {
-  r.AllowOnly({"rewardAmount", "health", "healthGrowPerCP", "healthScaleMultiplier", "damage",
-               "damageGrowPerCP", "damageScaleMultiplier", "attackInterval", "moveSpeed", "range"});
   // Every value is authored: none has a default.
   out.rewardAmount = RequiredIntAtLeast(r, "rewardAmount", 0);
   out.health = RequiredIntAtLeast(r, "health", 1);
@@ -115,18 +110,15 @@ void ContentLoader::ReadEnemyData(const JsonReader& r, EnemyDataSO& out) {
 }
 
 void ContentLoader::ReadPipeData(const JsonReader& r, PipeDataSO& out) {
-  r.AllowOnly({"cost"});
   out.cost = IntAtLeast(r, "cost", 0, 0);
 }
 
 void ContentLoader::ReadWeaponData(const JsonReader& r, WeaponDataSO& out) {
-  r.AllowOnly({"id", "description", "cost", "startingLevel", "damage", "damagePerLevel", "attackSpeed",
-               "attackRange", "multiWeaponPipeAttackSpeedIncrease", "icon", "backgroundColor",
-               "unlockAtLevel", "targetType"});
   out.id = r["id"].AsString();
   if (out.id.empty()) r["id"].Fail("must not be empty: it is the weapon's card id");
   for (const WeaponDataSO* other : db_->All<WeaponDataSO>())
-    if (other->id == out.id) r["id"].Fail("'" + out.id + "' is already the id of " + other->name);
+    if (other->id == out.id)
+      r["id"].Fail(fmt::format("'{}' is already the id of {}", Clip(out.id), other->name));
   out.description = r.String("description", "");
   out.cost = IntAtLeast(r, "cost", 0, 0);
   out.startingLevel = IntAtLeast(r, "startingLevel", 0, 0);
@@ -142,7 +134,6 @@ void ContentLoader::ReadWeaponData(const JsonReader& r, WeaponDataSO& out) {
 }
 
 void ContentLoader::ReadBoard(const JsonReader& r, BoardDataSO& out) {
-  r.AllowOnly({"Width", "Height", "cells", "waterExitLocation"});
   constexpr int kMaxSide = 32;
   out.Width = IntAtLeast(r, "Width", 4, 1);
   out.Height = IntAtLeast(r, "Height", 4, 1);
@@ -200,13 +191,10 @@ void ContentLoader::ReadBoard(const JsonReader& r, BoardDataSO& out) {
 }
 
 void ContentLoader::ReadArchetype(const JsonReader& r, WaveArchetypeSO& out) {
-  r.AllowOnly({"groups"});
   const JsonReader groups = r["groups"];
   if (groups.size() == 0) groups.Fail("must hold at least one group");
   for (size_t i = 0; i < groups.size(); ++i) {
     const JsonReader g = groups[i];
-    g.AllowOnly(
-        {"weight", "delayBeforeGroup", "delayBetweenEnemies", "numOfEnemiesSpawnAtTheSameTime", "entries"});
     EnemyGroupArchetype group;
     group.weight = FloatAtLeast(g, "weight", 1, 0);
     group.delayBeforeGroup = FloatAtLeast(g, "delayBeforeGroup", 0, 0);
@@ -218,7 +206,6 @@ void ContentLoader::ReadArchetype(const JsonReader& r, WaveArchetypeSO& out) {
     if (entries.size() == 0) entries.Fail("must hold at least one enemy type");
     for (size_t k = 0; k < entries.size(); ++k) {
       const JsonReader e = entries[k];
-      e.AllowOnly({"enemyType", "weight"});
       group.entries.push_back({e.Enum("enemyType", EnemyType::Melee), FloatAtLeast(e, "weight", 1, 0)});
     }
     out.groups.push_back(std::move(group));
@@ -226,14 +213,12 @@ void ContentLoader::ReadArchetype(const JsonReader& r, WaveArchetypeSO& out) {
 }
 
 void ContentLoader::ReadLevel(const JsonReader& r, LevelDataSO& out) {
-  r.AllowOnly({"boardData", "enemyRace", "waves"});
   out.boardData = Resolve<BoardDataSO>(r["boardData"], content_paths::kBoardData);
   out.enemyRace = r.Enum("enemyRace", EnemyRace::Humans);
   const JsonReader waves = r["waves"];
   if (waves.size() == 0) waves.Fail("must hold at least one wave");
   for (size_t i = 0; i < waves.size(); ++i) {
     const JsonReader w = waves[i];
-    w.AllowOnly({"archetype", "totalEnemies"});
     if (!w.Has("archetype"))
       w.FailAt("archetype", "missing: a wave without a template spawns nothing and never ends");
     WaveInstanceData wave;
@@ -270,7 +255,6 @@ void ContentLoader::LoadLists() {
   try {
     const nlohmann::json document = ParseJsonText(ReadTextFile(folders_.root() / file, file), file);
     const JsonReader r(document, file);
-    r.AllowOnly({"levels", "weaponDataObjects", "rarities"});
 
     const JsonReader levels = r["levels"];
     if (levels.size() == 0) levels.Fail("must name at least one level");
@@ -304,6 +288,7 @@ void ContentLoader::LoadLists() {
                          "; position " + std::to_string(i) + " must be " + std::string(EnumName(expected)));
       rarityList.push_back(rarity);
     }
+    r.RejectUnread();
     if (missingDependency_) return;
     db_->levels_ = std::move(levelList);
     db_->weaponDataObjects_ = std::move(weaponList);

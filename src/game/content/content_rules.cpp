@@ -1,5 +1,7 @@
 // Rules over the whole content set: what one part of the game expects to find in
 // another part's files.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -86,9 +88,9 @@ void CheckWeaponCards(const ContentDatabase& db, ContentErrorList& errors) {
   for (size_t i = 0; i < cards.size(); ++i)
     if (std::none_of(templates.begin(), templates.end(),
                      [&](const WeaponPrefab* t) { return t->ID == cards[i]->id; }))
-      errors.Add(
-          {lists, "weaponDataObjects[" + std::to_string(i) + "]",
-           "no template in " + ResourceFolders::FolderOf(kWeapons) + " has the ID '" + cards[i]->id + "'"});
+      errors.Add({lists, "weaponDataObjects[" + std::to_string(i) + "]",
+                  "no template in " + ResourceFolders::FolderOf(kWeapons) + " has the ID '" +
+                      Clip(cards[i]->id) + "'"});
   // A weapon without a card has no level to read its damage from.
   for (const WeaponPrefab* t : templates)
     if (std::find(cards.begin(), cards.end(), t->weaponData()) == cards.end())
@@ -102,8 +104,9 @@ void CheckWeaponCards(const ContentDatabase& db, ContentErrorList& errors) {
     auto [it, fresh] = unlocks.emplace(card->unlockAtLevel, card);
     if (!fresh)
       errors.Add({FileOf(kWeaponData, *card), "unlockAtLevel",
-                  "'" + it->second->id + "' also unlocks at level " + std::to_string(card->unlockAtLevel) +
-                      "; only one of two locked weapons with the same level ever unlocks"});
+                  fmt::format("'{}' also unlocks at level {}; only one of two locked weapons with the "
+                              "same level ever unlocks",
+                              Clip(it->second->id), card->unlockAtLevel)});
   }
 }
 
@@ -120,10 +123,12 @@ void CheckNamedTemplates(const ContentDatabase& db, ContentErrorList& errors) {
       errors.Add({ResourceFolders::FolderOf(kWeaponPipes), "",
                   "no weapon pipe opens to the " + Name(side) + "; the first-merge tutorial offers one"});
   const auto& weapons = db.All<WeaponPrefab>();
-  for (const auto& [id, why] : kNamedWeapons)
-    if (std::none_of(weapons.begin(), weapons.end(), [&](const WeaponPrefab* w) { return w->ID == id; }))
+  for (const auto& [id, why] : kNamedWeapons) {
+    const std::string_view wanted = id;  // clang 14 cannot capture a structured binding
+    if (std::none_of(weapons.begin(), weapons.end(), [&](const WeaponPrefab* w) { return w->ID == wanted; }))
       errors.Add({ResourceFolders::FolderOf(kWeapons), "",
                   "no weapon template has the ID '" + std::string(id) + "'; " + std::string(why)});
+  }
 }
 
 void CheckTutorialBoard(const ContentDatabase& db, ContentErrorList& errors) {

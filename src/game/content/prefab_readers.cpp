@@ -16,7 +16,7 @@ JsonReader RootComponent(const PrefabRecord& record, std::string_view type) {
   if (!component)
     throw ContentError(record.file, "components",
                        "no " + std::string(type) + " component on the template's root");
-  return JsonReader(component->fields, record.file, component->path);
+  return component->Reader(record.file);
 }
 
 std::string ReadId(const JsonReader& r) {
@@ -70,7 +70,8 @@ void ContentLoader::ReadPipePrefab(const PrefabRecord& record, PipePrefab& out) 
   }
 
   for (const PipePrefab* other : db_->All<PipePrefab>())
-    if (other->ID == out.ID) r["ID"].Fail("'" + out.ID + "' is already the ID of " + other->record->file);
+    if (other->ID == out.ID)
+      r["ID"].Fail(fmt::format("'{}' is already the ID of {}", Clip(out.ID), other->record->file));
   out.buildingData = Resolve<PipeDataSO>(r["buildingData"], content_paths::kPipeData);
 }
 
@@ -78,11 +79,12 @@ void ContentLoader::ReadWeaponPrefab(const PrefabRecord& record, WeaponPrefab& o
   const JsonReader r = RootComponent(record, "Weapon");
   out.ID = ReadId(r);
   for (const WeaponPrefab* other : db_->All<WeaponPrefab>())
-    if (other->ID == out.ID) r["ID"].Fail("'" + out.ID + "' is already the ID of " + other->record->file);
+    if (other->ID == out.ID)
+      r["ID"].Fail(fmt::format("'{}' is already the ID of {}", Clip(out.ID), other->record->file));
   const WeaponDataSO* data = Resolve<WeaponDataSO>(r["buildingData"], content_paths::kWeaponData);
   if (data && data->id != out.ID)
-    r["ID"].Fail("is '" + out.ID + "', but its weapon data '" + data->name + "' has the id '" + data->id +
-                 "'; the card, the shop and the tutorials need them equal");
+    r["ID"].Fail("is '" + Clip(out.ID) + "', but its weapon data '" + data->name + "' has the id '" +
+                 Clip(data->id) + "'; the card, the shop and the tutorials need them equal");
   out.buildingData = data;
 
   const PrefabComponent* shooter = nullptr;
@@ -106,7 +108,7 @@ void ContentLoader::ReadWeaponPrefab(const PrefabRecord& record, WeaponPrefab& o
                              "; there is one weapon template per shooter kind");
 
   if (out.shooterKind == "LaserShooter") {
-    const JsonReader laser(shooter->fields, record.file, shooter->path);
+    const JsonReader laser = shooter->Reader(record.file);
     auto positive = [&](std::string_view key, float fallback) {
       const float v = laser.Float(key, fallback);
       if (!(v > 0)) laser.FailAt(key, "must be above 0");

@@ -31,13 +31,11 @@ std::string ReadSprite(const JsonReader& entry, std::string_view key) {
 
 std::vector<ChestData> ParseChestTable(const nlohmann::json& document, const std::string& file) {
   const JsonReader root(document, file);
-  root.AllowOnly({"chests"});
   const JsonReader list = root["chests"];
   std::vector<ChestData> chests;
   std::set<int> seen;
   for (size_t i = 0; i < list.size(); ++i) {
     const JsonReader entry = list[i];
-    entry.AllowOnly({"index", "art", "artOpened", "gold", "cardPieces", "maxDifferentCards"});
     ChestData chest;
     chest.index = ReadInt(entry, "index", 0, kChestCount - 1);
     if (!seen.insert(chest.index).second)
@@ -51,6 +49,7 @@ std::vector<ChestData> ParseChestTable(const nlohmann::json& document, const std
   }
   for (int index = 0; index < kChestCount; ++index)
     if (!seen.count(index)) list.Fail("chest " + std::to_string(index) + " is missing");
+  root.RejectUnread();
   return chests;
 }
 

@@ -40,10 +40,6 @@ void ReadBuildingFields(Building& b, const JsonReader& fields, const PrefabConte
 namespace {
 
 void ReadPipe(Pipe& p, const JsonReader& fields, const PrefabContext& prefab) {
-  fields.AllowOnly({"component", "ID", "pipeType", "pipeEdgeLocations", "buildingData", "liquidObject",
-                    "liquidParticleObject", "placeParticles", "propellerObject", "propellerSpeed",
-                    "propellerAccelerationTime", "dragDamping", "maxTiltAngle", "tiltSensitivity",
-                    "sortingOrder"});
   ReadBuildingFields(p, fields, prefab);
   p.pipeType = fields["pipeType"].AsEnum<PipeType>();
   const JsonReader edges = fields["pipeEdgeLocations"];
@@ -56,11 +52,9 @@ void ReadPipe(Pipe& p, const JsonReader& fields, const PrefabContext& prefab) {
 }
 
 void ReadPistons(PistonLogic& logic, const JsonReader& fields, const PrefabContext& prefab) {
-  fields.AllowOnly({"component", "pistons", "bottomMaskHelper"});
   const JsonReader list = fields["pistons"];
   for (size_t i = 0; i < list.size(); ++i) {
     const JsonReader entry = list[i];
-    entry.AllowOnly({"parent", "piston", "pistonMinMaxLocation", "location"});
     PistonLogic::Piston piston;
     piston.parent = &prefab.Resolve(entry["parent"]);
     piston.piston = &prefab.Resolve(entry["piston"]);
@@ -72,7 +66,6 @@ void ReadPistons(PistonLogic& logic, const JsonReader& fields, const PrefabConte
 }
 
 void ReadEmitter(LiquidEmitter& emitter, const JsonReader& fields, const PrefabContext&) {
-  fields.AllowOnly({"component", "liquidVelocity", "liquidParticleOffset"});
   emitter.liquidVelocity = fields.Float("liquidVelocity", emitter.liquidVelocity);
   if (!(emitter.liquidVelocity > 0))
     fields.FailAt("liquidVelocity", "must be above 0: one fill lasts 1 / liquidVelocity s");
@@ -86,9 +79,6 @@ void ReadColors(std::vector<Color>& out, const JsonReader& fields, std::string_v
 }
 
 void ReadCell(BoardCell& view, const JsonReader& fields, const PrefabContext& prefab) {
-  fields.AllowOnly({"component", "cell", "selectionObject", "cellSelection", "cellSelectionExtension",
-                    "specialCellIcon", "rock", "tutorialHighlightObject", "swordImage", "gridCellColors",
-                    "swordColors"});
   view.cell = OptionalObject(fields, "cell", prefab);
   view.selectionObject = OptionalObject(fields, "selectionObject", prefab);
   view.cellSelection = OptionalObject(fields, "cellSelection", prefab);

@@ -4,6 +4,7 @@
 
 #include "game/core/initialization_controller.h"
 #include "game/core/task_queue.h"
+#include "game/content/assets_folder.h"
 #include "game/content/content_database.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
@@ -39,7 +40,7 @@ void PlaceController(SceneParts& p, std::string_view, PrefabHolder*) {
 // Placed with the sound player, which brings the sound library and the audio backend.
 void PlaceController(SceneParts&, std::string_view, SoundController*) {}
 void PlaceController(SceneParts& p, std::string_view name, ChestController*) {
-  p.scene.CreateObject(std::string(name), &p.root).AddComponent<ChestController>().assetsRoot = PG_ASSETS_DIR;
+  p.scene.CreateObject(std::string(name), &p.root).AddComponent<ChestController>().assetsRoot = FindAssetsFolder();
 }
 void PlaceController(SceneParts& p, std::string_view name, RarityController*) {
   auto& rarity = p.scene.CreateObject(std::string(name), &p.root).AddComponent<RarityController>();

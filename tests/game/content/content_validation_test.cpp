@@ -1,6 +1,7 @@
 // Broken samples of the shipped content: each must give exactly one error that
 // names the file and the field and says what is wrong.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -26,12 +27,54 @@ auto Edit(const char* file, std::function<void(Json&)> edit) {
   return [file, edit = std::move(edit)](const ScratchAssets& a) { a.Edit(file, edit); };
 }
 
+// Puts something that is no readable file where a data file was.
+auto Replace(const char* file, std::function<void(const std::filesystem::path&)> make) {
+  return [file, make = std::move(make)](const ScratchAssets& a) {
+    a.Remove(file);
+    make(a.root() / file);
+  };
+}
+
 const std::vector<BrokenSample>& Samples() {
   static const std::vector<BrokenSample> samples = {
       // One file on its own.
       {"SyntaxError",
        [](const ScratchAssets& a) { a.Write("data/enemy_data/orcs_melee.json", "{\"health\": 3,,}"); },
        "data/enemy_data/orcs_melee.json", "", "invalid JSON: parse error at line 1, column 14"},
+      {"NumberBeyondADouble",
+       [](const ScratchAssets& a) { a.Write("data/enemy_data/orcs_melee.json", "{\"health\": -1e400}"); },
+       "data/enemy_data/orcs_melee.json", "", "invalid JSON: number overflow"},
+      {"NestedWithoutEnd",
+       [](const ScratchAssets& a) { a.Write("data/pipe_data/pipe_normal.json", std::string(100000, '[')); },
+       "data/pipe_data/pipe_normal.json", "", "nested deeper than"},
+      {"UnsignedBeyondAnInt",
+       Edit("data/level_data/level_02.json",
+            [](Json& j) { j["waves"][1]["totalEnemies"] = uint64_t{18446744073709551608u}; }),
+       "data/level_data/level_02.json", "waves[1].totalEnemies", "integer 18446744073709551608 is out of range"},
+      {"HugeValueQuotedShort",
+       Edit("data/level_data/level_02.json", [](Json& j) { j["enemyRace"] = std::string(1 << 20, 'E'); }),
+       "data/level_data/level_02.json", "enemyRace", "unknown value 'EEEE"},
+      {"HugeFieldNameQuotedShort",
+       Edit("data/rarity_data/epic.json", [](Json& j) { j[std::string(1 << 20, 'k')] = 1; }),
+       "data/rarity_data/epic.json", "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk... (1048576 bytes)",
+       "unknown field"},
+      // A data file that cannot be read is named itself, not the level that uses it.
+      {"DataFileIsAFolder",
+       Replace("data/board_data/board_ridge.json",
+               [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }),
+       "data/board_data/board_ridge.json", "", "cannot be read: it is a folder"},
+      {"DataFileIsALinkLoop",
+       Replace("data/board_data/board_ridge.json",
+               [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); }),
+       "data/board_data/board_ridge.json", "", "cannot be read: Too many levels of symbolic links"},
+      {"DataFileIsAPipe",
+       Replace("data/board_data/board_ridge.json",
+               [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }),
+       "data/board_data/board_ridge.json", "", "cannot be read: it is not a regular file"},
+      {"TemplateIsAFolder",
+       Replace("prefabs/weapons/boomber.json",
+               [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }),
+       "prefabs/weapons/boomber.json", "", "cannot be read: it is a folder"},
       {"MisspeltField",
        Edit("data/level_data/level_02.json",
             [](Json& j) {
@@ -177,6 +220,7 @@ TEST_P(BrokenContentTest, GivesOneErrorNamingFileAndField) {
   const std::string where =
       std::string(sample.file) + (*sample.field ? ": " + std::string(sample.field) : "");
   EXPECT_EQ(std::string(error.what()).rfind(where + ": ", 0), 0u) << error.what();
+  EXPECT_LT(std::string(error.what()).size(), 400u) << "a message quotes a value whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, BrokenContentTest, ::testing::ValuesIn(Samples()),
