@@ -238,6 +238,7 @@ TEST_F(SaveControllerTest, FailedWriteIsLoggedAndKeepsTheOldRecord) {
   saves.SaveProgress(1, 0, 0, 0);
   files.FailNth(testing::FileOp::Rename, 2);
   saves.SaveProgress(2, 0, 0, 0);
+  saves.FlushWrites();
   EXPECT_TRUE(LogHas(LogChannel::Error, "Could not write the Progress save section"));
   // Failed between the two renames: the next start reads the backup.
   Event<>* flush = nullptr;
@@ -249,6 +250,7 @@ TEST_F(SaveControllerTest, PassPhraseOfTheWrongLengthIsRefusedWithoutShowingIt) 
   testing::ScopedEnv wrong(kSavePassPhraseVariable, std::string("short-secret"));
   saves.Init();
   saves.SaveProgress(1, 0, 0, 0);
+  saves.FlushWrites();
   EXPECT_TRUE(LogHas(LogChannel::Error, "is not 16 characters long"));
   for (const LogEntry& e : log.sink().entries) EXPECT_EQ(e.message.find("short-secret"), std::string::npos);
   // Written under the built-in pass phrase, so the fixture's cannot read it.
