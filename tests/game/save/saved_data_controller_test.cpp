@@ -93,6 +93,9 @@ TEST_F(SaveControllerTest, PauseFlushWritesEveryOwnersCurrentStateAtOnce) {
   wallet.coin = 50;  // coin changes request no write of their own
   Seconds(1);
   engine.NotifyPause(true);
+  // On disk when the notification returns, with no flush of the test's own.
+  EXPECT_EQ(files.Replacements(SectionPath("Currency")), 1);
+  EXPECT_EQ(files.Replacements(SectionPath("Progress")), 1);
   EXPECT_TRUE(saves.forceSaveEnabled());
   EXPECT_EQ(order, (std::vector<std::string>{"Currency", "Progress"}));
   EXPECT_EQ(Writes("Currency"), 1);
