@@ -246,9 +246,13 @@ SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key
   // Nothing is written that a later load would refuse (a number out of range,
   // a float that is not finite and would be stored as null).
   if (accept) {
-    const nlohmann::json readBack = nlohmann::json::parse(value.dump(), nullptr, /*allow_exceptions=*/false);
-    if (std::string why = Refusal(accept, readBack); !why.empty())
-      return fail("not writing a value it could not read back: " + why);
+    std::string why;
+    try {
+      why = Refusal(accept, nlohmann::json::parse(value.dump(), nullptr, /*allow_exceptions=*/false));
+    } catch (const std::exception& e) {  // a text that is not UTF-8 cannot be written at all
+      why = e.what();
+    }
+    if (!why.empty()) return fail("not writing a value it could not read back: " + why);
   }
 
   if (IoStatus io = CreateFolder(folder); !io.ok()) return fail(io.message);
