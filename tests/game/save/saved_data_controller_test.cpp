@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "game/core/initialization_controller.h"
 #include "game/save/settings_controller.h"
@@ -246,6 +247,18 @@ TEST_F(SaveControllerTest, FailedWriteIsLoggedAndKeepsTheOldRecord) {
   // Failed between the two renames: the next start reads the backup.
   Event<>* flush = nullptr;
   EXPECT_EQ(saves.LoadProgress(flush).currentLevelIndex, 1);
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
+// Stored as null, it would break the section on every later start.
+TEST_F(SaveControllerTest, ANonFiniteValueIsNotWrittenAndTheSectionStaysWhole) {
+  saves.Init();
+  saves.SaveProgress(1, 0.5f, 0, 0);
+  saves.SaveProgress(2, std::numeric_limits<float>::quiet_NaN(), 0, 0);
+  saves.SaveProgress(3, std::numeric_limits<float>::infinity(), 0, 0);
+  EXPECT_EQ(Writes("Progress"), 1);
+  EXPECT_TRUE(LogHas(LogChannel::Error, "Could not write the Progress save section"));
+  EXPECT_EQ(Stored<Records::Progress>("Progress"), (Records::Progress{1, 0.5f, 0, 0}));
   EXPECT_TRUE(AsideFiles().empty());
 }
 
