@@ -2,7 +2,8 @@
 // started on an empty data folder, so the run includes the first debounced save
 // and its key derivation. Each iteration is a new pass phrase, so no key is left
 // over from an earlier one. The reported time is the longest frame after the
-// start-up frame; the start-up frame is its own counter.
+// start-up frame, averaged over the iterations; the worst of them and the
+// start-up frame are counters of their own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ void BM_GameRunLongestFrame(benchmark::State& state) {
   ContentLoadResult content = LoadContent(PG_ASSETS_DIR);
   int run = 0;
   double startupFrame = 0;
+  double worst = 0;
   int longestAt = 0;
   for (auto _ : state) {
     std::string pattern = (fs::temp_directory_path() / "pg-run-XXXXXX").string();
@@ -62,10 +64,12 @@ void BM_GameRunLongestFrame(benchmark::State& state) {
       engine.NotifyPause(true);
     }
     state.SetIterationTime(longest);
+    worst = std::max(worst, longest);
     fs::remove_all(pattern);
   }
   state.counters["startup_frame_ms"] = startupFrame * 1e3;
   state.counters["longest_at_frame"] = longestAt;
+  state.counters["worst_frame_ms"] = worst * 1e3;
   unsetenv("PG_SAVE_PASSPHRASE");
   platform::SetDataFolderOverride({});
   log::SetSinks(std::move(previousSinks));
