@@ -45,7 +45,8 @@ KeyRing::~KeyRing() {
   for (Entry& e : cache_) OPENSSL_cleanse(e.key.data(), e.key.size());
 }
 
-const KeyRing::Salt& KeyRing::writeSalt() {
+KeyRing::Salt KeyRing::writeSalt() {
+  std::lock_guard lock(mutex_);
   if (!writeSalt_) {
     Salt salt{};
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
@@ -55,7 +56,19 @@ const KeyRing::Salt& KeyRing::writeSalt() {
   return *writeSalt_;
 }
 
-const KeyRing::Key& KeyRing::KeyFor(const Salt& salt) {
+void KeyRing::PrepareWriteKey() {
+  Key key = KeyFor(writeSalt());
+  OPENSSL_cleanse(key.data(), key.size());
+}
+
+int KeyRing::derivations() const {
+  std::lock_guard lock(mutex_);
+  return derivations_;
+}
+
+KeyRing::Key KeyRing::KeyFor(const Salt& salt) {
+  // Held through the derivation: two threads asking for one salt derive it once.
+  std::lock_guard lock(mutex_);
   auto it = std::find_if(cache_.begin(), cache_.end(), [&](const Entry& e) { return e.salt == salt; });
   if (it != cache_.end()) return it->key;
 
@@ -76,7 +89,7 @@ const KeyRing::Key& KeyRing::KeyFor(const Salt& salt) {
   }
   cache_.push_front(entry);
   OPENSSL_cleanse(entry.key.data(), entry.key.size());
-  return cache_.front().key;
+  return cache_.front().key;  // a copy, made under the lock
 }
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <exception>
 
+#include "engine/persist/owned_folder.h"
 #include "engine/persist/sealed_file.h"
 
 namespace pg {
@@ -17,6 +18,8 @@ const char* ToString(StoreError error) {
       return "cannot be decrypted";
     case StoreError::Unparsable:
       return "cannot be parsed";
+    case StoreError::NotAFile:
+      return "is not a plain file";
     case StoreError::Io:
       return "cannot be read";
   }
@@ -48,16 +51,30 @@ std::string OutsideRoot(std::string_view file) {
   return std::string("\"").append(file).append("\" does not name a file below the save folder");
 }
 
+// Runs the reader on a value; empty when it takes it, else why not.
+std::string Refusal(const PersistentStore::Accept& accept, const nlohmann::json& value) {
+  try {
+    accept(value);
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+const char* kMarkerText = "This folder was created by the game for its saved data.\n";
+
 }  // namespace
 
 struct PersistentStore::Read {  // NOLINT(bugprone-exception-escape)
   StoreError error = StoreError::None;
-  nlohmann::json document;  // an object when error is None
+  bool fileExists = true;   // false: nothing at the path
+  nlohmann::json document;  // an object when error is None, or Missing in an existing file
   std::string detail;
 };
 
-PersistentStore::PersistentStore(std::filesystem::path root, std::shared_ptr<KeyRing> ring, FileLayer& files)
-    : root_(std::move(root)), ring_(std::move(ring)), files_(files) {}
+PersistentStore::PersistentStore(std::filesystem::path root, std::shared_ptr<KeyRing> ring, FileLayer& files,
+                                 FileLayout layout)
+    : root_(std::move(root)), ring_(std::move(ring)), files_(files), layout_(layout) {}
 
 std::filesystem::path PersistentStore::BackupOf(const std::filesystem::path& main) {
   return main.parent_path() / (main.filename().string() + ".bak");
@@ -67,22 +84,20 @@ std::filesystem::path PersistentStore::TempOf(const std::filesystem::path& main)
   return main.parent_path() / (main.filename().string() + ".tmp");
 }
 
-PersistentStore::Read PersistentStore::ReadDocument(const std::filesystem::path& path) {
+PersistentStore::Read PersistentStore::ReadDocument(const std::filesystem::path& path, std::string_view key,
+                                                    const Accept* accept) {
   Read r;
   std::string sealed;
   IoStatus io = files_.Read(path, sealed);
-  if (io.notFound()) {
-    r.error = StoreError::Missing;
-    return r;
-  }
   if (!io.ok()) {
-    r.error = StoreError::Io;
-    r.detail = io.message;
+    r.error = io.notFound() ? StoreError::Missing : io.notAFile() ? StoreError::NotAFile : StoreError::Io;
+    r.fileExists = !io.notFound();
+    r.detail = io.notFound() ? std::string() : io.message;
     return r;
   }
   std::string body;
   try {
-    if (!sealed_file::Open(*ring_, sealed, body, r.detail)) {
+    if (sealed_file::Open(*ring_, sealed, body, r.detail) != sealed_file::Opened::Yes) {
       r.error = StoreError::Undecryptable;
       return r;
     }
@@ -96,43 +111,71 @@ PersistentStore::Read PersistentStore::ReadDocument(const std::filesystem::path&
     r.error = StoreError::Unparsable;
     r.detail = "body is not a JSON object";
     r.document = nlohmann::json();
+    return r;
+  }
+  auto it = r.document.find(key);
+  if (it == r.document.end()) {
+    if (layout_ == FileLayout::OneKeyPerFile) {
+      r.error = StoreError::Unparsable;
+      r.detail = "the file holds no \"" + std::string(key) + "\" record";
+    } else {
+      r.error = StoreError::Missing;
+    }
+    return r;
+  }
+  if (accept) {
+    if (std::string why = Refusal(*accept, *it); !why.empty()) {
+      r.error = StoreError::Unparsable;
+      r.detail = "value of \"" + std::string(key) + "\": " + why;
+    }
   }
   return r;
+}
+
+SealState PersistentStore::Probe(const std::filesystem::path& path) {
+  std::string sealed;
+  IoStatus io = files_.Read(path, sealed);
+  if (io.notFound()) return SealState::Missing;
+  if (!io.ok()) return SealState::Other;
+  std::string body;
+  std::string reason;
+  sealed_file::Opened opened = sealed_file::Opened::NotSealed;
+  try {
+    opened = sealed_file::Open(*ring_, sealed, body, reason);
+  } catch (const std::exception&) {
+    return SealState::Other;
+  }
+  switch (opened) {
+    case sealed_file::Opened::Yes:
+      return SealState::Opens;
+    case sealed_file::Opened::Rejected:
+      return SealState::Rejected;
+    case sealed_file::Opened::NotSealed:
+      break;
+  }
+  return SealState::Other;
 }
 
 std::filesystem::path PersistentStore::MoveAside(const std::filesystem::path& path, std::string& detail) {
   const std::string base = path.filename().string() + ".corrupt-" + UtcStamp();
   std::filesystem::path aside = path.parent_path() / base;
-  for (int n = 2; files_.Exists(aside); ++n) aside = path.parent_path() / (base + "-" + std::to_string(n));
+  for (int n = 2; files_.KindOf(aside) != EntryKind::None; ++n)
+    aside = path.parent_path() / (base + "-" + std::to_string(n));
   IoStatus io = files_.Rename(path, aside);
   if (!io.ok()) {
     detail += "; could not move it aside: " + io.message;
     return {};
   }
-  files_.SyncFolder(path.parent_path());
+  if (IoStatus sync = files_.SyncFolder(path.parent_path()); !sync.ok())
+    detail += "; the move aside may not survive a power cut: " + sync.message;
   return aside;
 }
 
-LoadReport PersistentStore::LoadJson(std::string_view file, std::string_view key,
-                                     const std::function<void(const nlohmann::json&)>& accept) {
+LoadReport PersistentStore::LoadJson(std::string_view file, std::string_view key, const Accept& accept) {
   // Reads one file; a broken one is moved aside.
   auto attempt = [&](const std::filesystem::path& path, std::filesystem::path& movedAside) {
-    Read r = ReadDocument(path);
-    if (r.error == StoreError::None) {
-      auto it = r.document.find(key);
-      if (it == r.document.end()) {
-        r.error = StoreError::Missing;
-      } else {
-        try {
-          accept(*it);
-        } catch (const std::exception& e) {
-          r.error = StoreError::Unparsable;
-          r.detail = std::string("value of \"") + std::string(key) + "\": " + e.what();
-        }
-      }
-    }
-    if (r.error == StoreError::Undecryptable || r.error == StoreError::Unparsable)
-      movedAside = MoveAside(path, r.detail);
+    Read r = ReadDocument(path, key, &accept);
+    if (LoadReport::IsBroken(r.error)) movedAside = MoveAside(path, r.detail);
     return r;
   };
 
@@ -149,19 +192,45 @@ LoadReport PersistentStore::LoadJson(std::string_view file, std::string_view key
   if (r.error == StoreError::None) return report;
   // A verified file without the key is an answer in itself; otherwise the backup
   // may hold the last good write (also after a crash between the two renames).
-  const bool mainFileMissing = r.error == StoreError::Missing && !r.document.is_object();
-  if (r.error == StoreError::Missing && !mainFileMissing) return report;
+  if (r.error == StoreError::Missing && r.fileExists) return report;
 
-  std::filesystem::path backupAside;
-  Read b = attempt(BackupOf(main), backupAside);
-  if (b.error == StoreError::None)
-    report.fromBackup = true;
-  else if (b.error != StoreError::Missing)
-    report.detail += "; backup " + std::string(ToString(b.error));
+  Read b = attempt(BackupOf(main), report.backupMovedAside);
+  report.backupError = b.error;
+  report.backupDetail = b.detail;
+  report.fromBackup = b.error == StoreError::None;
   return report;
 }
 
-SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key, nlohmann::json value) {
+// Creates the folder; a root the store makes itself gets its owner's mark first.
+IoStatus PersistentStore::CreateFolder(const std::filesystem::path& folder) {
+  if (files_.KindOf(root_) == EntryKind::None) {
+    if (IoStatus io = files_.CreateFolders(root_); !io.ok()) return io;
+    const std::filesystem::path marker = root_ / kOwnedFolderMarker;
+    if (IoStatus io = files_.WriteNew(marker, kMarkerText); !io.ok()) return io;
+    if (IoStatus io = files_.Sync(marker); !io.ok()) return io;
+    if (IoStatus io = files_.SyncFolder(root_); !io.ok()) return io;
+  }
+  return files_.CreateFolders(folder);
+}
+
+// A temporary file left by a crash, or anything planted at its name, goes first:
+// the new one is always created afresh.
+IoStatus PersistentStore::ClearTemp(const std::filesystem::path& temp, std::string& detail) {
+  switch (files_.KindOf(temp)) {
+    case EntryKind::None:
+      return IoStatus::Ok();
+    case EntryKind::File:
+      return files_.Remove(temp);
+    case EntryKind::Other:
+      break;
+  }
+  if (IoStatus io = files_.Remove(temp); io.ok()) return io;  // a link goes as a link
+  if (MoveAside(temp, detail).empty()) return IoStatus::Fail("cannot clear " + temp.string() + detail);
+  return IoStatus::Ok();
+}
+
+SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key, nlohmann::json value,
+                                     const Accept& accept) {
   SaveReport report;
   auto fail = [&](std::string why) {
     report.ok = false;
@@ -174,11 +243,23 @@ SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key
   const std::filesystem::path temp = TempOf(main);
   const std::filesystem::path backup = BackupOf(main);
 
-  if (IoStatus io = files_.CreateFolders(folder); !io.ok()) return fail(io.message);
+  // Nothing is written that a later load would refuse (a number out of range,
+  // a float that is not finite and would be stored as null).
+  if (accept) {
+    std::string why;
+    try {
+      why = Refusal(accept, nlohmann::json::parse(value.dump(), nullptr, /*allow_exceptions=*/false));
+    } catch (const std::exception& e) {  // a text that is not UTF-8 cannot be written at all
+      why = e.what();
+    }
+    if (!why.empty()) return fail("not writing a value it could not read back: " + why);
+  }
+
+  if (IoStatus io = CreateFolder(folder); !io.ok()) return fail(io.message);
 
   // Start from what is there, so other keys survive; never write over a file we
   // could not read, and move a broken one aside before replacing it.
-  Read current = ReadDocument(main);
+  Read current = ReadDocument(main, key, nullptr);
   bool mainIsGood = false;
   nlohmann::json document = nlohmann::json::object();
   switch (current.error) {
@@ -190,11 +271,18 @@ SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key
       return fail("not replacing a file it cannot read: " + current.detail);
     case StoreError::Undecryptable:
     case StoreError::Unparsable:
+    case StoreError::NotAFile:
       report.movedAside = MoveAside(main, current.detail);
       if (report.movedAside.empty()) return fail("broken file in the way: " + current.detail);
-      [[fallthrough]];
+      if (Read b = ReadDocument(backup, key, nullptr); b.error == StoreError::None) document = std::move(b.document);
+      break;
     case StoreError::Missing:
-      if (Read b = ReadDocument(backup); b.error == StoreError::None) document = std::move(b.document);
+      if (current.fileExists) {
+        document = std::move(current.document);
+        mainIsGood = true;
+      } else if (Read b = ReadDocument(backup, key, nullptr); b.error == StoreError::None) {
+        document = std::move(b.document);
+      }
       break;
   }
   document[std::string(key)] = std::move(value);
@@ -205,8 +293,10 @@ SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key
   } catch (const std::exception& e) {
     return fail(e.what());
   }
-  if (IoStatus io = files_.Write(temp, sealed); !io.ok()) {
-    files_.Remove(temp);
+  std::string cleared;
+  if (IoStatus io = ClearTemp(temp, cleared); !io.ok()) return fail(io.message);
+  if (IoStatus io = files_.WriteNew(temp, sealed); !io.ok()) {
+    if (files_.KindOf(temp) == EntryKind::File) files_.Remove(temp);
     return fail(io.message);
   }
   if (IoStatus io = files_.Sync(temp); !io.ok()) {
@@ -214,14 +304,30 @@ SaveReport PersistentStore::SaveJson(std::string_view file, std::string_view key
     return fail(io.message);
   }
   if (mainIsGood) {
+    // Only a plain file may stand where the backup goes.
+    if (files_.KindOf(backup) == EntryKind::Other && MoveAside(backup, cleared).empty()) {
+      files_.Remove(temp);
+      return fail("cannot clear the backup's place" + cleared);
+    }
     if (IoStatus io = files_.Rename(main, backup); !io.ok()) {
       files_.Remove(temp);
       return fail(io.message);
     }
   }
   if (IoStatus io = files_.Rename(temp, main); !io.ok()) {
-    files_.Remove(temp);
-    return fail(io.message);
+    std::string why = io.message;
+    if (!mainIsGood) {
+      files_.Remove(temp);
+    } else if (IoStatus back = files_.Rename(backup, main); back.ok()) {
+      // The previous copy is the main file again; the caller still holds the new values.
+      files_.Remove(temp);
+      why += "; the previous copy stays in place";
+      if (IoStatus sync = files_.SyncFolder(folder); !sync.ok()) why += " (not yet durable: " + sync.message + ")";
+    } else {
+      // The backup and the synced temporary file are both whole copies.
+      why += "; the previous copy stays in the backup, the new one in " + temp.filename().string();
+    }
+    return fail(why);
   }
   if (IoStatus io = files_.SyncFolder(folder); !io.ok()) return fail(io.message);
   return report;

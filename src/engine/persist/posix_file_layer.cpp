@@ -45,12 +45,23 @@ IoStatus SyncPath(const std::filesystem::path& path, int flags, std::string_view
   return IoStatus::Ok();
 }
 
+IoStatus NotAFile(const std::filesystem::path& path) {
+  return {IoStatus::Code::NotAFile, path.string() + " is not a plain file"};
+}
+
 }  // namespace
 
 IoStatus PosixFileLayer::Read(const std::filesystem::path& file, std::string& out) {
   out.clear();
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return FromErrno("open", file);
+  // No link is followed, and a pipe planted under the name cannot block the open.
+  Fd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ELOOP) return NotAFile(file);
+    return FromErrno("open", file);
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return FromErrno("stat", file);
+  if (!S_ISREG(st.st_mode)) return NotAFile(file);
   char buffer[16 * 1024];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -64,8 +75,8 @@ IoStatus PosixFileLayer::Read(const std::filesystem::path& file, std::string& ou
   return IoStatus::Ok();
 }
 
-IoStatus PosixFileLayer::Write(const std::filesystem::path& file, std::string_view data) {
-  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+IoStatus PosixFileLayer::WriteNew(const std::filesystem::path& file, std::string_view data) {
+  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd.get() < 0) return FromErrno("create", file);
   size_t done = 0;
   while (done < data.size()) {
@@ -80,7 +91,7 @@ IoStatus PosixFileLayer::Write(const std::filesystem::path& file, std::string_vi
   return IoStatus::Ok();
 }
 
-IoStatus PosixFileLayer::Sync(const std::filesystem::path& file) { return SyncPath(file, O_RDONLY, "fsync"); }
+IoStatus PosixFileLayer::Sync(const std::filesystem::path& file) { return SyncPath(file, O_RDONLY | O_NOFOLLOW, "fsync"); }
 
 IoStatus PosixFileLayer::SyncFolder(const std::filesystem::path& folder) {
   return SyncPath(folder, O_RDONLY | O_DIRECTORY, "fsync folder");
@@ -97,15 +108,22 @@ IoStatus PosixFileLayer::Remove(const std::filesystem::path& file) {
 }
 
 IoStatus PosixFileLayer::CreateFolders(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return IoStatus::Fail("create folder " + folder.string() + ": " + ec.message());
-  return IoStatus::Ok();
+  if (folder.empty() || KindOf(folder) == EntryKind::Other) return IoStatus::Ok();
+  const std::filesystem::path parent = folder.parent_path();
+  if (parent != folder)
+    if (IoStatus io = CreateFolders(parent); !io.ok()) return io;
+  if (::mkdir(folder.c_str(), 0700) != 0) {
+    if (errno == EEXIST) return IoStatus::Ok();
+    return FromErrno("create folder", folder);
+  }
+  // The new folder's entry in its parent must survive a power cut as well.
+  return SyncFolder(parent.empty() ? "." : parent);
 }
 
-bool PosixFileLayer::Exists(const std::filesystem::path& file) {
+EntryKind PosixFileLayer::KindOf(const std::filesystem::path& path) {
   struct stat st {};
-  return ::lstat(file.c_str(), &st) == 0;
+  if (::lstat(path.c_str(), &st) != 0) return EntryKind::None;
+  return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
 FileLayer& DefaultFileLayer() {

@@ -1,5 +1,6 @@
 #include "engine/persist/sealed_file.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -25,8 +26,8 @@ unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s
 }  // namespace
 
 std::string Seal(KeyRing& ring, std::string_view body) {
-  const KeyRing::Salt& salt = ring.writeSalt();
-  const KeyRing::Key& key = ring.KeyFor(salt);
+  const KeyRing::Salt salt = ring.writeSalt();
+  KeyRing::Key key = ring.KeyFor(salt);
   unsigned char nonce[kNonceSize];
   if (RAND_bytes(nonce, sizeof nonce) != 1) throw std::runtime_error("no random bytes for the nonce");
 
@@ -48,30 +49,31 @@ std::string Seal(KeyRing& ring, std::string_view body) {
       EVP_EncryptUpdate(ctx.get(), cipher, &len, Bytes(body), static_cast<int>(body.size())) == 1 &&
       EVP_EncryptFinal_ex(ctx.get(), cipher + len, &len) == 1 &&
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + body.size()) == 1;
+  OPENSSL_cleanse(key.data(), key.size());
   if (!ok) throw std::runtime_error("encryption failed");
   return out;
 }
 
-bool Open(KeyRing& ring, std::string_view sealed, std::string& body, std::string& reason) {
+Opened Open(KeyRing& ring, std::string_view sealed, std::string& body, std::string& reason) {
   body.clear();
   if (sealed.size() < kHeaderSize + kTagSize) {
     reason = "file too short to be a save file";
-    return false;
+    return Opened::NotSealed;
   }
   if (std::memcmp(sealed.data(), kMagic, sizeof kMagic) != 0) {
     reason = "not a save file (bad magic)";
-    return false;
+    return Opened::NotSealed;
   }
   const unsigned version =
       static_cast<unsigned char>(sealed[4]) | (static_cast<unsigned char>(sealed[5]) << 8);
   if (version != kVersion) {
     reason = "unknown save format version " + std::to_string(version);
-    return false;
+    return Opened::NotSealed;
   }
   KeyRing::Salt salt{};
   std::memcpy(salt.data(), sealed.data() + 6, salt.size());
   const unsigned char* nonce = Bytes(sealed) + 6 + salt.size();
-  const KeyRing::Key& key = ring.KeyFor(salt);
+  KeyRing::Key key = ring.KeyFor(salt);
 
   const size_t cipherSize = sealed.size() - kHeaderSize - kTagSize;
   const unsigned char* cipher = Bytes(sealed) + kHeaderSize;
@@ -89,13 +91,14 @@ bool Open(KeyRing& ring, std::string_view sealed, std::string& body, std::string
       EVP_DecryptUpdate(ctx.get(), Bytes(plain), &len, cipher, static_cast<int>(cipherSize)) == 1 &&
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
       EVP_DecryptFinal_ex(ctx.get(), Bytes(plain) + len, &len) == 1;
+  OPENSSL_cleanse(key.data(), key.size());
   if (!ok) {
-    std::fill(plain.begin(), plain.end(), '\0');
+    OPENSSL_cleanse(plain.data(), plain.size());
     reason = "authentication failed (changed, cut short, or another pass phrase)";
-    return false;
+    return Opened::Rejected;
   }
   body = std::move(plain);
-  return true;
+  return Opened::Yes;
 }
 
 }  // namespace pg::sealed_file

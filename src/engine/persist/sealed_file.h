@@ -18,8 +18,13 @@ inline constexpr size_t kHeaderSize = sizeof kMagic + 2 + KeyRing::kSaltSize + k
 // Encrypts body with the ring's write salt and a fresh random nonce.
 std::string Seal(KeyRing& ring, std::string_view body);
 
-// Decrypts a sealed file. False (with a reason) when it is not one of ours, was
-// cut short, was changed, or was sealed under another pass phrase.
-bool Open(KeyRing& ring, std::string_view sealed, std::string& body, std::string& reason);
+enum class Opened {
+  Yes,
+  NotSealed,  // too short, or not our magic or version: not one of our files
+  Rejected,   // our header, but the tag does not verify: changed, cut, or another pass phrase
+};
+
+// Decrypts a sealed file; anything but Yes comes with a reason.
+Opened Open(KeyRing& ring, std::string_view sealed, std::string& body, std::string& reason);
 
 }  // namespace pg::sealed_file

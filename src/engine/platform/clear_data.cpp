@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/persist/owned_folder.h"
+
 namespace pg::platform {
 namespace {
 
@@ -20,10 +23,10 @@ void Fail(ClearResult& result, std::string_view what, std::string_view name) {
   result.ok = false;
 }
 
-// Empties the folder open as `dirFd` (which this call closes). Every step is
-// relative to an open folder and uses no-follow flags, so a link swapped in
-// while we work still cannot lead outside.
-void EmptyFolder(int dirFd, ClearResult& result) {
+// Empties the folder open as `dirFd` (which this call closes), except an entry
+// named `keep`. Every step is relative to an open folder and uses no-follow
+// flags, so a link swapped in while we work still cannot lead outside.
+void EmptyFolder(int dirFd, ClearResult& result, std::string_view keep = {}) {
   DIR* dir = fdopendir(dirFd);
   if (!dir) {
     Fail(result, "open folder", "");
@@ -33,7 +36,7 @@ void EmptyFolder(int dirFd, ClearResult& result) {
   std::vector<std::string> names;
   while (dirent* entry = readdir(dir)) {
     std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
+    if (name != "." && name != ".." && name != keep) names.emplace_back(name);
   }
   for (const std::string& name : names) {
     struct stat st {};
@@ -67,6 +70,13 @@ bool SameFile(const std::filesystem::path& a, const char* b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+// HOME, else the account's home folder, so an unset HOME hides nothing.
+const char* HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  const passwd* account = getpwuid(getuid());
+  return account ? account->pw_dir : nullptr;
+}
+
 // Whether `home` is `folder` or lies below it ("/home" holds "/home/p").
 bool HoldsHome(const std::filesystem::path& folder, const char* home) {
   if (!home || !*home) return false;
@@ -82,18 +92,26 @@ bool HoldsHome(const std::filesystem::path& folder, const char* home) {
 
 ClearResult ClearAllData(const std::filesystem::path& dataFolder) {
   ClearResult result;
-  if (dataFolder.empty() || SameFile(dataFolder, "/") || HoldsHome(dataFolder, std::getenv("HOME"))) {
+  auto refuse = [&](std::string_view why) {
     result.ok = false;
-    result.detail = "refusing to clear " + dataFolder.string();
+    result.detail = "refusing to clear " + dataFolder.string() + ": " + std::string(why);
     return result;
-  }
+  };
+  if (dataFolder.empty()) return refuse("no folder given");
+  if (SameFile(dataFolder, "/") || HoldsHome(dataFolder, HomeFolder())) return refuse("it holds the home folder");
   int fd = ::open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return result;  // nothing saved yet
     Fail(result, "open", dataFolder.string());
     return result;
   }
-  EmptyFolder(fd, result);
+  // Checked on the open folder, so the folder cannot be swapped after the check.
+  struct stat marker {};
+  if (fstatat(fd, kOwnedFolderMarker, &marker, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(marker.st_mode)) {
+    ::close(fd);
+    return refuse("the game did not create it for its data");
+  }
+  EmptyFolder(fd, result, kOwnedFolderMarker);
   return result;
 }
 

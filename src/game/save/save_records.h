@@ -1,8 +1,9 @@
 #pragma once
 // The six save sections' records. Field names are the names stored in the files;
 // default-constructed records are the values a first start gets. A field missing
-// from a stored record reads as its default; a field of the wrong type makes the
-// record unparsable.
+// from a stored record reads as its default; a field of the wrong type, or a
+// number outside the range the game can write (a negative amount or level, a
+// volume above 1, a float that is not finite), makes the record unparsable.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>

@@ -22,6 +22,12 @@ std::shared_ptr<KeyRing> SharedKeyRing(const PassPhrase& phrase) {
 
 std::string FileName(const std::filesystem::path& path) { return path.filename().string(); }
 
+const std::string* const kSectionFiles[] = {
+    &SavedDataController::CURRENCY_SAVE_DATA_FILE_NAME, &SavedDataController::CARDS_SAVE_DATA_FILE_NAME,
+    &SavedDataController::TUTORIAL_SAVE_DATA_FILE_NAME, &SavedDataController::PROGRESS_SAVE_DATA_FILE_NAME,
+    &SavedDataController::DIFFICULTY_SAVE_DATA_FILE_NAME, &SavedDataController::SETTINGS_SAVE_DATA_FILE_NAME,
+};
+
 }  // namespace
 
 void SavedDataController::OnInitialized() {
@@ -35,25 +41,71 @@ void SavedDataController::SetUpStore() {
   SavePassPhraseSetting setting = ResolveSavePassPhrase(dataRoot_);
   if (!setting.problem.empty()) TovLog::LogError(setting.problem, this);
   store_ = std::make_shared<PersistentStore>(dataRoot_, SharedKeyRing(setting.phrase),
-                                             fileLayer ? *fileLayer : DefaultFileLayer());
+                                             fileLayer ? *fileLayer : DefaultFileLayer(),
+                                             FileLayout::OneKeyPerFile);
+  io_ = std::make_unique<IoThread>();
+  // Derived now, behind the loads of the start-up, so the first write finds it.
+  io_->Post([this, store = store_]() -> IoThread::Reply {
+    try {
+      store->keyRing().PrepareWriteKey();
+      return {};
+    } catch (const std::exception& e) {
+      return [this, why = std::string(e.what())] { TovLog::LogError("Cannot prepare the save key: " + why, this); };
+    }
+  });
+  savingSuspended_ = SavesAreUnderAnotherPassPhrase();
+  if (savingSuspended_)
+    TovLog::LogError("The save pass phrase does not match the saves in " + dataRoot_.string() +
+                         ": none of them can be decrypted. They are left as they are and nothing is saved "
+                         "until the game's data is cleared; playing on the defaults for now",
+                     this);
+}
+
+// None of the section files or their backups opens, and at least one is one of
+// ours: the key is wrong, not the files. Nothing is moved or changed to find out.
+bool SavedDataController::SavesAreUnderAnotherPassPhrase() {
+  return io_->Call([store = store_] {
+    bool rejected = false;
+    for (const std::string* file : kSectionFiles) {
+      const std::filesystem::path main = store->PathOf(*file);
+      for (const std::filesystem::path& path : {main, PersistentStore::BackupOf(main)}) {
+        const SealState state = store->Probe(path);
+        if (state == SealState::Opens) return false;
+        rejected = rejected || state == SealState::Rejected;
+      }
+    }
+    return rejected;
+  });
+}
+
+void SavedDataController::Update() {
+  if (io_) io_->DeliverReplies();
+}
+
+void SavedDataController::FlushWrites() {
+  if (io_) io_->Flush();
 }
 
 void SavedDataController::OnDestroy() {
   pause_.Reset();
+  FlushWrites();
 }
 
-PersistentStore& SavedDataController::store() {
+void SavedDataController::EnsureStore() {
   if (!store_) SetUpStore();  // reached before set-up: open the store rather than fail
-  return *store_;
 }
 
 template <class Record>
 Record SavedDataController::LoadSection(const std::string& file, const char* section,
                                         Event<>*& forceSaveEvent) {
   forceSaveEvent = &forceSave;
-  Loaded<Record> loaded = store().Load<Record>(file, section);
+  EnsureStore();
+  if (savingSuspended_) return Record{};
+  Loaded<Record> loaded = io_->Call([&] { return store_->Load<Record>(file, section); });
   const LoadReport& r = loaded.report;
-  if (r.error == StoreError::None || (r.error == StoreError::Missing && !r.fromBackup)) return loaded.value;
+  const bool quiet = r.error == StoreError::None ||
+                     (r.error == StoreError::Missing && !r.fromBackup && !r.backupBroken());
+  if (quiet) return loaded.value;
 
   std::string message = std::string("The ") + section + " save section ";
   if (r.error == StoreError::Missing) {
@@ -61,6 +113,10 @@ Record SavedDataController::LoadSection(const std::string& file, const char* sec
   } else {
     message += std::string(ToString(r.error)) + " (" + r.detail + ")";
     if (!r.movedAside.empty()) message += "; the file was moved aside to " + FileName(r.movedAside);
+  }
+  if (r.backupBroken()) {
+    message += "; its backup " + std::string(ToString(r.backupError)) + " (" + r.backupDetail + ")";
+    if (!r.backupMovedAside.empty()) message += " and was moved aside to " + FileName(r.backupMovedAside);
   }
   if (r.fromBackup) {
     message += "; restored the last good copy from its backup";
@@ -75,15 +131,23 @@ Record SavedDataController::LoadSection(const std::string& file, const char* sec
   return loaded.value;
 }
 
+// Queued for the I/O thread; what went wrong is logged back on the main thread.
 template <class Record>
 void SavedDataController::WriteSection(const std::string& file, const char* section, const Record& record) {
-  SaveReport r = store().Save(file, section, record);
-  if (!r.movedAside.empty())
-    TovLog::LogError(std::string("The ") + section + " save section file was broken; moved it aside to " +
-                         FileName(r.movedAside),
-                     this);
-  if (!r.ok)
-    TovLog::LogError(std::string("Could not write the ") + section + " save section: " + r.detail, this);
+  EnsureStore();
+  if (savingSuspended_) return;  // said once at start-up
+  io_->Post([this, store = store_, file, section, record]() -> IoThread::Reply {
+    SaveReport r = store->Save(file, section, record);
+    if (r.ok && r.movedAside.empty()) return {};
+    return [this, section, r = std::move(r)] {
+      if (!r.movedAside.empty())
+        TovLog::LogError(std::string("The ") + section + " save section file was broken; moved it aside to " +
+                             FileName(r.movedAside),
+                         this);
+      if (!r.ok)
+        TovLog::LogError(std::string("Could not write the ") + section + " save section: " + r.detail, this);
+    };
+  });
 }
 
 SavedDataController::Currency SavedDataController::LoadCurrency(Event<>*& forceSaveEvent) {
@@ -187,9 +251,12 @@ Routine SavedDataController::DebounceRoutine(std::string key, std::function<void
 
 // Paused also means "about to quit" on the desktop: every owner writes now, and
 // each forced write replaces its section's pending one, whose values are older.
+// The flush blocks: when the notification returns, every write is on disk.
 void SavedDataController::OnApplicationPause(bool paused) {
   forceSaveEnabled_ = paused;
-  if (paused) forceSave.Raise();
+  if (!paused) return;
+  forceSave.Raise();
+  FlushWrites();
 }
 
 }  // namespace pg

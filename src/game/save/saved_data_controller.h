@@ -9,6 +9,16 @@
 // operation to the event handed out with it (unsubscribing when they die).
 // A broken section file is logged, moved aside, and answered with its backup or
 // the defaults, so the owner always starts whole.
+//
+// File work runs on an I/O thread of the controller's own, in request order: the
+// write key is derived there during set-up, loads wait for their answer, writes
+// do not. The pause notification returns only once every queued write is on disk,
+// and so does the controller's end. Write failures are logged on the main thread
+// in the next Update (or FlushWrites).
+//
+// When no save file at all can be decrypted, the saves were written under another
+// pass phrase: they are left untouched, the owners get the defaults and nothing is
+// saved this session. Clearing the game's data is how a player starts afresh.
 #include <concepts>
 #include <filesystem>
 #include <functional>
@@ -21,6 +31,7 @@
 
 #include "engine/event/event.h"
 #include "engine/persist/file_layer.h"
+#include "engine/persist/io_thread.h"
 #include "engine/routine/routine.h"
 #include "game/core/mono_singleton.h"
 #include "game/save/save_records.h"
@@ -88,11 +99,16 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   void SaveDifficulty(int difficulty, int winStreak, int difficultyPerUpgrade, int targetWallLevel);
 
   bool HasPendingSave(std::string_view debounceKey) const;
+  // Blocks until every queued write is on disk, and logs how each went.
+  void FlushWrites();
+  // True when the saves found are under another pass phrase (see above).
+  bool savingSuspended() const { return savingSuspended_; }
   // The folder every relative save path is resolved in (after set-up).
   const std::filesystem::path& dataRoot() const { return dataRoot_; }
 
  protected:
   void OnInitialized() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -102,7 +118,8 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   void CancelPending(const std::string& key);
   Routine DebounceRoutine(std::string key, std::function<void()> action, float delay);
   void SetUpStore();
-  PersistentStore& store();
+  void EnsureStore();
+  bool SavesAreUnderAnotherPassPhrase();
   template <class Record>
   Record LoadSection(const std::string& file, const char* section, Event<>*& forceSaveEvent);
   template <class Record>
@@ -110,8 +127,10 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
 
   bool forceSaveEnabled_ = false;
   // A copy opens its own store, with no pending writes.
+  Transient<bool> savingSuspended_;
   Transient<std::unordered_map<std::string, RoutineHandle>> saveDebounceCoroutines_;
-  Transient<std::shared_ptr<PersistentStore>> store_;
+  Transient<std::shared_ptr<PersistentStore>> store_;  // used on the I/O thread only
+  Transient<std::unique_ptr<IoThread>> io_;            // after the store: joins before the store goes
   Transient<std::filesystem::path> dataRoot_;
   ScopedSubscription pause_;
 };

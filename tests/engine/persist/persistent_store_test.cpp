@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "common/persist/faulty_file_layer.h"
 #include "common/temp_folder.h"
+#include "engine/persist/owned_folder.h"
 #include "engine/persist/sealed_file.h"
 
 namespace pg {
@@ -140,6 +143,15 @@ struct BrokenCase {
   std::function<void(const std::filesystem::path& main, PersistentStore& store)> breakIt;
 };
 
+// What stands at a path, without following a link: enough to tell that the same
+// thing was moved aside.
+std::string Fingerprint(const std::filesystem::path& p) {
+  const auto status = std::filesystem::symlink_status(p);
+  if (std::filesystem::is_symlink(status)) return "link to " + std::filesystem::read_symlink(p).string();
+  if (std::filesystem::is_directory(status)) return "folder";
+  return ReadBytes(p);
+}
+
 void FlipByte(const std::filesystem::path& p, long offset) {
   std::string bytes = ReadBytes(p);
   const size_t at = offset >= 0 ? static_cast<size_t>(offset) : bytes.size() - static_cast<size_t>(-offset);
@@ -153,22 +165,25 @@ TEST_P(BrokenFileTest, IsReportedMovedAsideAndNeverOverwritten) {
   const BrokenCase& c = GetParam();
   ASSERT_TRUE(store.Save(kFile, kKey, kFirst).ok);
   c.breakIt(Main(), store);
-  const std::string brokenBytes = ReadBytes(Main());
+  const std::string broken = Fingerprint(Main());
+  const std::string outsideBefore = ReadBytes(folder / "outside");
 
   Loaded<Sample> loaded = store.Load<Sample>(kFile, kKey, kFallback);
   EXPECT_EQ(loaded.report.error, c.expected);
   EXPECT_FALSE(loaded.report.fromBackup);
   EXPECT_EQ(loaded.value, kFallback);
   EXPECT_FALSE(loaded.report.detail.empty());
-  EXPECT_FALSE(std::filesystem::exists(Main()));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Main())));
   ASSERT_EQ(AsideFiles().size(), 1u);
   EXPECT_EQ(loaded.report.movedAside, AsideFiles()[0]);
   EXPECT_EQ(loaded.report.movedAside.filename().string().rfind("Section.corrupt-", 0), 0u);
-  EXPECT_EQ(ReadBytes(loaded.report.movedAside), brokenBytes);
+  EXPECT_EQ(Fingerprint(loaded.report.movedAside), broken);
 
   ASSERT_TRUE(store.Save(kFile, kKey, kSecond).ok);
   EXPECT_EQ(store.Load<Sample>(kFile, kKey).value, kSecond);
-  EXPECT_EQ(ReadBytes(AsideFiles().at(0)), brokenBytes);
+  EXPECT_EQ(Fingerprint(AsideFiles().at(0)), broken);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Main())));
+  EXPECT_EQ(ReadBytes(folder / "outside"), outsideBefore);  // a link's target is never written
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,6 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ValueOfWrongShape", StoreError::Unparsable,
                    [](const std::filesystem::path& main, PersistentStore& s) {
                      WriteBytes(main, sealed_file::Seal(s.keyRing(), R"({"Section": {"number": "many"}})"));
+                   }},
+        BrokenCase{"Folder", StoreError::NotAFile,
+                   [](const std::filesystem::path& main, PersistentStore&) {
+                     std::filesystem::remove(main);
+                     std::filesystem::create_directories(main / "keep");
+                   }},
+        BrokenCase{"LinkToAGoodSaveElsewhere", StoreError::NotAFile,
+                   [](const std::filesystem::path& main, PersistentStore&) {
+                     const std::filesystem::path outside = main.parent_path().parent_path() / "outside";
+                     std::filesystem::rename(main, outside);
+                     std::filesystem::create_symlink(outside, main);
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -241,7 +267,7 @@ TEST_F(StoreTest, BrokenBackupIsMovedAsideToo) {
   EXPECT_EQ(AsideFiles().size(), 2u);
 }
 
-// A fault at each step of a write: the write reports failure and the section
+// A fault at each step of a write: the write reports failure and the main file
 // still reads back whole, as the old record or (once both renames are done) the new.
 struct FaultCase {
   const char* name;
@@ -260,7 +286,7 @@ TEST_P(WriteFaultTest, LeavesTheOldOrTheNewRecordWhole) {
 
   PersistentStore later(folder.path(), NewRing(), files);
   Loaded<Sample> loaded = later.Load<Sample>(kFile, kKey, kFallback);
-  EXPECT_TRUE(loaded.report.hasValue());
+  EXPECT_EQ(loaded.report.error, StoreError::None) << loaded.report.detail;
   EXPECT_EQ(loaded.value, c.newRecordVisible ? kSecond : kFirst);
   EXPECT_TRUE(AsideFiles().empty());
   EXPECT_FALSE(std::filesystem::exists(PersistentStore::TempOf(Main())));
@@ -278,20 +304,98 @@ INSTANTIATE_TEST_SUITE_P(Store, WriteFaultTest,
                                            FaultCase{"FolderFsync", FileOp::SyncFolder, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoreTest, UnreadableFileIsNeitherMovedNorOverwritten) {
+TEST_F(StoreTest, FileTheSystemCannotReadIsNeitherMovedNorOverwritten) {
   ASSERT_TRUE(store.Save(kFile, kKey, kFirst).ok);
   ASSERT_TRUE(store.Save(kFile, kKey, kSecond).ok);
-  // A folder in the file's place: opening works, reading fails (also for root).
-  std::filesystem::remove(Main());
-  std::filesystem::create_directories(Main() / "keep");
-
+  files.FailNth(FileOp::Read, 1);
   Loaded<Sample> loaded = store.Load<Sample>(kFile, kKey, kFallback);
   EXPECT_EQ(loaded.report.error, StoreError::Io);
   EXPECT_TRUE(loaded.report.fromBackup);
   EXPECT_EQ(loaded.value, kFirst);
-  EXPECT_FALSE(store.Save(kFile, kKey, kSecond).ok);
-  EXPECT_TRUE(std::filesystem::exists(Main() / "keep"));
+
+  files.FailNth(FileOp::Read, 1);
+  EXPECT_FALSE(store.Save(kFile, kKey, kFallback).ok);
+  EXPECT_EQ(store.Load<Sample>(kFile, kKey).value, kSecond);
   EXPECT_TRUE(AsideFiles().empty());
+}
+
+TEST_F(StoreTest, LinkPlantedAtTheTemporaryPathNeverChangesItsTarget) {
+  ASSERT_TRUE(store.Save(kFile, kKey, kFirst).ok);
+  const std::filesystem::path victim = folder / "victim.txt";
+  WriteBytes(victim, "not the game's");
+  std::filesystem::create_symlink(victim, PersistentStore::TempOf(Main()));
+
+  ASSERT_TRUE(store.Save(kFile, kKey, kSecond).ok);
+  EXPECT_EQ(ReadBytes(victim), "not the game's");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Main())));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(PersistentStore::TempOf(Main()))));
+  EXPECT_EQ(store.Load<Sample>(kFile, kKey).value, kSecond);
+}
+
+// The reader is asked before each write: what it would refuse never replaces a file.
+TEST_F(StoreTest, AValueTheReaderWouldRefuseIsNeverWritten) {
+  ASSERT_TRUE(store.Save(kFile, kKey, 0.5).ok);
+  for (double refused : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    const SaveReport saved = store.Save(kFile, kKey, refused);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.detail.find("could not read back"), std::string::npos);
+  }
+  Loaded<double> back = store.Load<double>(kFile, kKey);
+  EXPECT_EQ(back.report.error, StoreError::None);
+  EXPECT_EQ(back.value, 0.5);
+  EXPECT_FALSE(std::filesystem::exists(PersistentStore::BackupOf(Main())));
+}
+
+TEST_F(StoreTest, FirstWriteMarksANewRootAndSyncsEveryNewFolderInItsParent) {
+  const std::filesystem::path root = folder / "data";
+  PersistentStore fresh(root, ring, files);
+  ASSERT_TRUE(fresh.Save(kFile, kKey, kFirst).ok);
+  EXPECT_TRUE(std::filesystem::is_regular_file(root / kOwnedFolderMarker));
+  const std::vector<std::filesystem::path> synced = files.syncedFolders();
+  for (const std::filesystem::path& parent : {folder.path(), root})
+    EXPECT_NE(std::find(synced.begin(), synced.end(), parent), synced.end()) << parent;
+
+  // A root that was there before is not the store's to mark.
+  ASSERT_TRUE(store.Save(kFile, kKey, kFirst).ok);
+  EXPECT_FALSE(std::filesystem::exists(folder / kOwnedFolderMarker));
+}
+
+TEST_F(StoreTest, AFailedFolderSyncAfterAMoveAsideIsReported) {
+  ASSERT_TRUE(store.Save(kFile, kKey, kFirst).ok);
+  FlipByte(Main(), 40);
+  files.FailNth(FileOp::SyncFolder, 1);
+  Loaded<Sample> loaded = store.Load<Sample>(kFile, kKey, kFallback);
+  EXPECT_EQ(AsideFiles().size(), 1u);
+  EXPECT_NE(loaded.report.detail.find("injected folder fsync failure"), std::string::npos);
+}
+
+// Where each file holds one key, a readable file without it is another file put
+// in its place: broken, kept aside, and the backup answers.
+TEST_F(StoreTest, InOneKeyFilesAFileWithoutItsKeyIsBroken) {
+  PersistentStore oneKey(folder.path(), ring, files, FileLayout::OneKeyPerFile);
+  ASSERT_TRUE(oneKey.Save(kFile, kKey, kFirst).ok);
+  ASSERT_TRUE(oneKey.Save(kFile, kKey, kSecond).ok);
+  ASSERT_TRUE(oneKey.Save("SaveData/Other", "Other", 7).ok);
+  std::filesystem::copy_file(folder / "SaveData/Other", Main(), std::filesystem::copy_options::overwrite_existing);
+
+  Loaded<Sample> loaded = oneKey.Load<Sample>(kFile, kKey, kFallback);
+  EXPECT_EQ(loaded.report.error, StoreError::Unparsable);
+  EXPECT_TRUE(loaded.report.fromBackup);
+  EXPECT_EQ(loaded.value, kFirst);
+  EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+TEST_F(StoreTest, MainFileGoneAndABrokenBackupIsReported) {
+  ASSERT_TRUE(store.Save(kFile, kKey, kFirst).ok);
+  ASSERT_TRUE(store.Save(kFile, kKey, kSecond).ok);
+  std::filesystem::remove(Main());
+  FlipByte(PersistentStore::BackupOf(Main()), 40);
+  Loaded<Sample> loaded = store.Load<Sample>(kFile, kKey, kFallback);
+  EXPECT_EQ(loaded.report.error, StoreError::Missing);
+  EXPECT_EQ(loaded.report.backupError, StoreError::Undecryptable);
+  EXPECT_TRUE(loaded.report.backupBroken());
+  EXPECT_FALSE(loaded.report.backupMovedAside.empty());
+  EXPECT_EQ(loaded.value, kFallback);
 }
 
 }  // namespace

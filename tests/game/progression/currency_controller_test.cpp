@@ -37,15 +37,15 @@ TEST_F(CurrencyTest, OnlyNonCoinChangesAskForASaveButAFlushWritesTheCoinsToo) {
   bank.ChangeAmount(-30, CurrencyType::Coin, false);
   bank.ChangeAmount(55, CurrencyType::Coin, true);
   EXPECT_FALSE(saves->HasPendingSave("SaveCurrency"));
-  bank.ChangeAmount(-30, CurrencyType::Gold, false);
+  bank.ChangeAmount(30, CurrencyType::Gold, false);
   EXPECT_TRUE(saves->HasPendingSave("SaveCurrency"));
 
   FinishPendingWrites();
-  EXPECT_EQ(StoredCurrency(), (SavedDataController::Currency{25, -30, 0}));
+  EXPECT_EQ(StoredCurrency(), (SavedDataController::Currency{25, 30, 0}));
   bank.OverrideAmount(100, CurrencyType::Coin, false);
   EXPECT_FALSE(saves->HasPendingSave("SaveCurrency"));
   WhilePaused([] {});  // the pause flush writes the section as it is now
-  EXPECT_EQ(StoredCurrency(), (SavedDataController::Currency{100, -30, 0}));
+  EXPECT_EQ(StoredCurrency(), (SavedDataController::Currency{100, 30, 0}));
 }
 
 TEST_F(CurrencyTest, AnAnimatedChangeCreditsAtOnceAndTheDisplayCatchesUpThroughCommits) {

@@ -32,10 +32,15 @@ class SaveFixture : public ::testing::Test {
     Frames(static_cast<int>(std::lround(gameSeconds / engine.time().timeScale() * 60)));
   }
   std::filesystem::path SectionPath(const char* section) const { return folder / "SaveData" / section; }
-  int Writes(const char* section) const { return files.Replacements(SectionPath(section)); }
-  // Reads a section back the way a later start would.
+  // Counted once the controller's queued writes are on disk.
+  int Writes(const char* section) {
+    saves.FlushWrites();
+    return files.Replacements(SectionPath(section));
+  }
+  // Reads a section back the way a later start would, after the queued writes.
   template <class Record>
   Record Stored(const char* section) {
+    saves.FlushWrites();
     PersistentStore later(folder.path(), std::make_shared<KeyRing>(PassPhrase(kFixturePhrase)));
     Loaded<Record> loaded = later.Load<Record>(std::string("SaveData/") + section, section);
     EXPECT_EQ(loaded.report.error, StoreError::None) << section;

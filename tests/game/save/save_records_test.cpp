@@ -37,8 +37,52 @@ TEST(SaveRecordsTest, MissingFieldsKeepTheirDefaultsAndWrongTypesThrow) {
   const Card card = nlohmann::json{{"id", "Boomber"}, {"level", 2}}.get<Card>();
   EXPECT_EQ(card, (Card{"Boomber", 2, 0, 0, false, -1}));
   EXPECT_EQ(nlohmann::json::object().get<Difficulty>(), Difficulty{});
-  EXPECT_THROW(nlohmann::json({{"coin", "lots"}}).get<Currency>(), nlohmann::json::type_error);
+  EXPECT_THROW(nlohmann::json({{"coin", "lots"}}).get<Currency>(), std::exception);
   EXPECT_THROW(nlohmann::json::array().get<Settings>(), nlohmann::json::type_error);
+}
+
+// The edges of each range: the last value the game can write reads back, the
+// first one past it makes the record unparsable.
+TEST(SaveRecordsTest, StoredNumbersAreReadRangeChecked) {
+  struct Case {
+    const char* record;
+    const char* json;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"Currency", R"({"coin":2147483647})", true},
+      {"Currency", R"({"coin":2147483648})", false},
+      {"Currency", R"({"gold":-1})", false},
+      {"Currency", R"({"diamond":18446744073709551615})", false},
+      {"Currency", R"({"coin":3.0})", false},
+      {"Card", R"({"level":0,"equippedPosition":-1})", true},
+      {"Card", R"({"equippedPosition":-2})", false},
+      {"Card", R"({"unusedPieces":-3})", false},
+      {"Difficulty", R"({"winStreak":-2147483648})", true},
+      {"Difficulty", R"({"winStreak":-2147483649})", false},
+      {"Progress", R"({"currentLevelProgressPercentage":100})", true},
+      {"Progress", R"({"currentLevelProgressPercentage":-0.5})", false},
+      {"Settings", R"({"sfxSettingValue":0})", true},
+      {"Settings", R"({"sfxSettingValue":1})", true},
+      {"Settings", R"({"sfxSettingValue":1.0001})", false},
+      {"Settings", R"({"sfxSettingValue":1e300})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.record) + " " + c.json);
+    const nlohmann::json j = nlohmann::json::parse(c.json);
+    auto read = [&] {
+      const std::string record = c.record;
+      if (record == "Currency") (void)j.get<Currency>();
+      if (record == "Card") (void)j.get<Card>();
+      if (record == "Difficulty") (void)j.get<Difficulty>();
+      if (record == "Progress") (void)j.get<Progress>();
+      if (record == "Settings") (void)j.get<Settings>();
+    };
+    if (c.accepted)
+      EXPECT_NO_THROW(read());
+    else
+      EXPECT_THROW(read(), std::exception);
+  }
 }
 
 }  // namespace

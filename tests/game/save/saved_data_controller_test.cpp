@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "game/core/initialization_controller.h"
 #include "game/scene/startup_order.h"
@@ -94,6 +95,9 @@ TEST_F(SaveControllerTest, PauseFlushWritesEveryOwnersCurrentStateAtOnce) {
   wallet.coin = 50;  // coin changes request no write of their own
   Seconds(1);
   engine.NotifyPause(true);
+  // On disk when the notification returns, with no flush of the test's own.
+  EXPECT_EQ(files.Replacements(SectionPath("Currency")), 1);
+  EXPECT_EQ(files.Replacements(SectionPath("Progress")), 1);
   EXPECT_TRUE(saves.forceSaveEnabled());
   EXPECT_EQ(order, (std::vector<std::string>{"Currency", "Progress"}));
   EXPECT_EQ(Writes("Currency"), 1);
@@ -239,6 +243,7 @@ TEST_F(SaveControllerTest, FailedWriteIsLoggedAndKeepsTheOldRecord) {
   saves.SaveProgress(1, 0, 0, 0);
   files.FailNth(testing::FileOp::Rename, 2);
   saves.SaveProgress(2, 0, 0, 0);
+  saves.FlushWrites();
   EXPECT_TRUE(LogHas(LogChannel::Error, "Could not write the Progress save section"));
   // Failed between the two renames: the next start reads the backup.
   Event<>* flush = nullptr;
@@ -246,10 +251,23 @@ TEST_F(SaveControllerTest, FailedWriteIsLoggedAndKeepsTheOldRecord) {
   EXPECT_TRUE(AsideFiles().empty());
 }
 
+// Stored as null, it would break the section on every later start.
+TEST_F(SaveControllerTest, ANonFiniteValueIsNotWrittenAndTheSectionStaysWhole) {
+  saves.Init();
+  saves.SaveProgress(1, 0.5f, 0, 0);
+  saves.SaveProgress(2, std::numeric_limits<float>::quiet_NaN(), 0, 0);
+  saves.SaveProgress(3, std::numeric_limits<float>::infinity(), 0, 0);
+  EXPECT_EQ(Writes("Progress"), 1);
+  EXPECT_TRUE(LogHas(LogChannel::Error, "Could not write the Progress save section"));
+  EXPECT_EQ(Stored<Records::Progress>("Progress"), (Records::Progress{1, 0.5f, 0, 0}));
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
 TEST_F(SaveControllerTest, PassPhraseOfTheWrongLengthIsRefusedWithoutShowingIt) {
   testing::ScopedEnv wrong(kSavePassPhraseVariable, std::string("short-secret"));
   saves.Init();
   saves.SaveProgress(1, 0, 0, 0);
+  saves.FlushWrites();
   EXPECT_TRUE(LogHas(LogChannel::Error, "is not 16 characters long"));
   for (const LogEntry& e : log.sink().entries) EXPECT_EQ(e.message.find("short-secret"), std::string::npos);
   // Written under the built-in pass phrase, so the fixture's cannot read it.

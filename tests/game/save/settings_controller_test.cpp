@@ -82,20 +82,26 @@ TEST_F(SettingsTest, TurningHapticsOffPlaysNoCue) {
   EXPECT_FALSE(Haptics::enabled());
 }
 
-TEST_F(SettingsTest, VolumeIsStoredAsGivenAndASliderDragWritesOnce) {
+TEST_F(SettingsTest, ASliderDragWritesOnceAndAVolumeAboveOneIsKeptButNotSaved) {
   Start();
   for (int i = 0; i <= 20; ++i) {
     settings.UpdateSfxSetting(i / 20.0f);
     Seconds(0.2f);
   }
+  EXPECT_EQ(Writes("Settings"), 0);
+  Seconds(5.1f);
+  EXPECT_EQ(Writes("Settings"), 1);
+  EXPECT_EQ(Stored<SavedDataController::Settings>("Settings").sfxSettingValue, 1.0f);
+
+  // Stored and announced as given, but a later start could not read it back.
   settings.UpdateSfxSetting(1.5f);
   EXPECT_EQ(settings.GetSfxSettingValue(), 1.5f);
   EXPECT_EQ(volumes.back(), 1.5f);
   EXPECT_EQ(volumes.size(), 22u);
-  EXPECT_EQ(Writes("Settings"), 0);
   Seconds(5.1f);
   EXPECT_EQ(Writes("Settings"), 1);
-  EXPECT_EQ(Stored<SavedDataController::Settings>("Settings").sfxSettingValue, 1.5f);
+  EXPECT_TRUE(LogHas(LogChannel::Error, "Could not write the Settings save section"));
+  EXPECT_EQ(Stored<SavedDataController::Settings>("Settings").sfxSettingValue, 1.0f);
 }
 
 TEST_F(SettingsTest, PauseWritesTheSettingsAtOnce) {
