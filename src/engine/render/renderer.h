@@ -4,12 +4,15 @@
 // scene; headless runs never collect. Sorting: layer (SortingLayers), then
 // sortingOrder, then hierarchy order. A null material means the default sprite
 // material; material() gives this renderer a copy of its own on first use.
+// A renderer is collected while it is active and enabled: it enters its scene's
+// RenderRegistry on enable, so subclasses hook OnRendererEnable instead.
 #include <memory>
 #include <string_view>
 
 #include "engine/object/component.h"
 #include "engine/render/material.h"
 #include "engine/render/render_context.h"
+#include "engine/render/render_registry.h"
 
 namespace pg {
 
@@ -21,6 +24,7 @@ class Renderer : public Component {
         sortingLayer(other.sortingLayer),
         sortingOrder(other.sortingOrder),
         sharedMaterial(other.sharedMaterial) {}
+  ~Renderer() override { RenderRegistry::Leave(*this, slot_); }
 
   int sortingLayer = 0;  // id from SortingLayers
   int sortingOrder = 0;
@@ -35,9 +39,13 @@ class Renderer : public Component {
  protected:
   // Sets the draw list's sorting and material for this renderer's commands.
   void Begin(RenderContext& context) const;
+  void OnEnable() final;
+  void OnDisable() final { RenderRegistry::Leave(*this, slot_); }
+  virtual void OnRendererEnable() {}
 
  private:
   bool ownsMaterial_ = false;
+  RenderSlot slot_;
 };
 
 // Cached lookup of a sprite name, redone when the name or the atlas changes.
