@@ -106,7 +106,11 @@ void BM_OverlapQueries200Among300(benchmark::State& state) {
   state.counters["hits/query"] =
       benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations() * kQueries));
 }
-BENCHMARK(BM_OverlapQueries200Among300)->ArgName("barrel_turns")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapQueries200Among300)
+    ->ArgName("barrel_turns")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pg

@@ -120,7 +120,10 @@ void BM_CollectAndBatch(benchmark::State& state) {
 BENCHMARK(BM_CollectAndBatch)->Unit(benchmark::kMillisecond);
 
 // Board, 30 rows, 50 cells per row with a tile sprite, an icon sprite on each cell.
+// Argument 1: one icon is switched off or on before every frame, as spawns and
+// deaths do in a battle.
 void BM_CollectSpritesInHierarchy(benchmark::State& state) {
+  const bool toggleOne = state.range(0) != 0;
   Engine engine(1);
   SpriteAtlas atlas;
   atlas.AddSvg(kIcons[0], Icon("#ffd23f", "<circle cx='32' cy='32' r='28'"));
@@ -147,9 +150,12 @@ void BM_CollectSpritesInHierarchy(benchmark::State& state) {
     }
   }
   engine.Frame(1.0f / 60);
+  SpriteRenderer* toggled =
+      board.transform().GetChild(15)->GetChild(25)->GetChild(0)->gameObject().GetComponent<SpriteRenderer>();
   DrawList list;
   size_t commands = 0;
   for (auto _ : state) {
+    if (toggleOne) toggled->SetEnabled(!toggled->enabled());
     list.Clear();
     RenderContext ctx;
     ctx.list = &list;
@@ -160,7 +166,7 @@ void BM_CollectSpritesInHierarchy(benchmark::State& state) {
   }
   state.counters["commands"] = static_cast<double>(commands);
 }
-BENCHMARK(BM_CollectSpritesInHierarchy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectSpritesInHierarchy)->ArgName("toggle_one")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pg

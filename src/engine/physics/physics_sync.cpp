@@ -148,8 +148,10 @@ void WorldState::Sync() {
   } else {
     for (TransformWatch* w : taken) {
       auto& watch = static_cast<RecordWatch&>(*w);
-      if (watch.body) syncBodies.push_back(watch.body);
-      else syncColliders.push_back(watch.collider);
+      if (watch.body)
+        syncBodies.push_back(watch.body);
+      else
+        syncColliders.push_back(watch.collider);
     }
     auto byOrder = [](const auto* a, const auto* b) { return a->order < b->order; };
     std::sort(syncBodies.begin(), syncBodies.end(), byOrder);

@@ -36,9 +36,21 @@ TEST_F(TransformTest, CachedWorldPoseFollowsEveryChangeAbove) {
     Vec3 leaf;  // the leaf's world position afterwards
   };
   const Case cases[] = {
-      {"root moves", [](Chain& c) { c.root.SetPosition({0, 5, 0}); }, {2, 5, 0}},
-      {"mid turns", [](Chain& c) { c.mid.SetLocalEulerAngles({0, 0, 90}); }, {11, 1, 0}},
-      {"root scales", [](Chain& c) { c.root.SetLocalScale({2, 2, 1}); }, {14, 0, 0}},
+      {"root moves",
+       [](Chain& c) {
+         c.root.SetPosition({0, 5, 0});
+       },
+       {2, 5, 0}},
+      {"mid turns",
+       [](Chain& c) {
+         c.mid.SetLocalEulerAngles({0, 0, 90});
+       },
+       {11, 1, 0}},
+      {"root scales",
+       [](Chain& c) {
+         c.root.SetLocalScale({2, 2, 1});
+       },
+       {14, 0, 0}},
       {"root moves twice, read between",
        [](Chain& c) {
          c.root.SetPosition({0, 0, 0});

@@ -116,9 +116,24 @@ TEST_F(PhysicsTest, QueriesSeeCollidersMovedByAnyTransformAboveThem) {
   };
   const Move moves[] = {
       {"as built", [] {}, {{2, 0}, {1, -5}}, {{0, 0}}},
-      {"holder moves", [&] { holder.transform().SetPosition({0, 3}); }, {{2, 3}}, {{2, 0}}},
-      {"holder moves again", [&] { holder.transform().SetPosition({0, 6}); }, {{2, 6}}, {{2, 3}}},
-      {"arm turns", [&] { arm.transform().SetLocalEulerAngles({0, 0, 90}); }, {{1, 7}}, {{2, 6}}},
+      {"holder moves",
+       [&] {
+         holder.transform().SetPosition({0, 3});
+       },
+       {{2, 3}},
+       {{2, 0}}},
+      {"holder moves again",
+       [&] {
+         holder.transform().SetPosition({0, 6});
+       },
+       {{2, 6}},
+       {{2, 3}}},
+      {"arm turns",
+       [&] {
+         arm.transform().SetLocalEulerAngles({0, 0, 90});
+       },
+       {{1, 7}},
+       {{2, 6}}},
       {"holder read, then moved",
        [&] {
          (void)holder.transform().position();
@@ -126,18 +141,27 @@ TEST_F(PhysicsTest, QueriesSeeCollidersMovedByAnyTransformAboveThem) {
        },
        {{1, 1}},
        {{1, 7}}},
-      {"holder scales: the circle grows", [&] { holder.transform().SetLocalScale({2, 2, 1}); }, {{2, 2.5f}}, {}},
+      {"holder scales: the circle grows",
+       [&] {
+         holder.transform().SetLocalScale({2, 2, 1});
+       },
+       {{2, 2.5f}},
+       {}},
       {"tip moves to the unrelated object", [&] { tip.SetParent(&elsewhere, false); }, {{21, 20}}, {{2, 2}}},
       {"rail carries the body and the collider below it",
-       [&] { rail.transform().SetPosition({4, 0}); },
+       [&] {
+         rail.transform().SetPosition({4, 0});
+       },
        {{5, -5}},
        {{1, -5}}},
   };
   std::array<Ref<Collider2D>, 4> hits;
   for (const Move& m : moves) {
     m.apply();
-    for (Vec2 p : m.hits) EXPECT_EQ(physics.OverlapPoint(p, hits), 1) << m.name << " at " << p.x << "," << p.y;
-    for (Vec2 p : m.misses) EXPECT_EQ(physics.OverlapPoint(p, hits), 0) << m.name << " at " << p.x << "," << p.y;
+    for (Vec2 p : m.hits)
+      EXPECT_EQ(physics.OverlapPoint(p, hits), 1) << m.name << " at " << p.x << "," << p.y;
+    for (Vec2 p : m.misses)
+      EXPECT_EQ(physics.OverlapPoint(p, hits), 0) << m.name << " at " << p.x << "," << p.y;
   }
 }
 

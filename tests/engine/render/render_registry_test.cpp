@@ -61,11 +61,13 @@ TEST_F(RegistryTest, CollectionKeepsHierarchyOrderThroughEveryChange) {
       {"a inactive", [&] { a.SetActive(false); }, "cb"},
       {"a active", [&] { a.SetActive(true); }, "cba"},
       {"a copy of the live b, as a root", [&] { scene.Instantiate(b); }, "cbab"},
-      {"a child of b, before c's own child d", [&] {
+      {"a child of b, before c's own child d",
+       [&] {
          GameObject& d = scene.CreateObject("d", &c);
          Shape(d);
          Shape(scene.CreateObject("e", &b));
-       }, "cbedab"},
+       },
+       "cbedab"},
       {"c waiting for destruction hides its whole tree", [&] { engine.Destroy(c); }, "ab"},
       {"and after the frame", [&] { RunFrames(); }, "ab"},
   };
