@@ -13,7 +13,6 @@
 namespace pg {
 
 class GameObject;
-class Transform;
 
 // Hears when a watched Transform's world pose may have changed: it or an ancestor
 // moved, turned, scaled or changed parent. On the first such change after it was

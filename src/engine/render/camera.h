@@ -1,8 +1,8 @@
 #pragma once
 // Camera: an orthographic view centred on its object, orthographicSize world units
 // from the centre to the top edge. A camera draws the renderers of its own scene;
-// cameras draw in depth order (then scene and hierarchy order), and the first one clears to its
-// backgroundColor. A CameraNoise on the same object shakes the view.
+// cameras draw in depth order (then scene and hierarchy order), and the first one
+// clears to its backgroundColor. A CameraNoise on the same object shakes the view.
 // Screen points are pixels of the game viewport (Screen), origin top-left.
 #include "engine/math/vec.h"
 #include "engine/object/component.h"

@@ -4,8 +4,9 @@
 // scene; headless runs never collect. Sorting: layer (SortingLayers), then
 // sortingOrder, then hierarchy order. A null material means the default sprite
 // material; material() gives this renderer a copy of its own on first use.
-// A renderer is collected while it is active and enabled: it enters its scene's
-// RenderRegistry on enable, so subclasses hook OnRendererEnable instead.
+// A renderer is collected while it is active and enabled: its OnEnable and
+// OnDisable enter and leave the scene's RenderRegistry; subclasses hook
+// OnRendererEnable.
 #include <memory>
 #include <string_view>
 
