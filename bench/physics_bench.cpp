@@ -1,5 +1,7 @@
 // One battle-sized physics step: 300 kinematic trigger bodies moving (enemies and
-// projectiles) against a wall, then 200 overlap-circle hit queries.
+// projectiles) against a wall, then 200 overlap-circle hit queries; and the queries
+// alone, with and without an unrelated transform turning before each one (an aiming
+// weapon's barrel does that between its hit tests).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -66,6 +68,49 @@ void BM_PhysicsStep300TriggersAnd200Queries(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations() * kQueries));
 }
 BENCHMARK(BM_PhysicsStep300TriggersAnd200Queries)->Unit(benchmark::kMicrosecond);
+
+// Argument 1: a barrel with no collider turns before every query.
+void BM_OverlapQueries200Among300(benchmark::State& state) {
+  const bool turnBarrel = state.range(0) != 0;
+  Engine engine(7);
+  Scene& scene = engine.CreateScene("bench");
+  constexpr int kBodies = 300;
+  constexpr int kQueries = 200;
+  std::vector<Vec2> centres;
+  Random& rng = engine.random();
+  for (int i = 0; i < kBodies; ++i) {
+    GameObject& g = scene.CreateObject("enemy");
+    Vec2 p{rng.Range(-6.0f, 6.0f), rng.Range(-1.0f, 19.0f)};
+    g.transform().SetPosition(p);
+    auto& rb = g.AddComponent<Rigidbody2D>();
+    rb.SetBodyType(RigidbodyType2D::Kinematic);
+    auto& c = g.AddComponent<CircleCollider2D>();
+    c.SetRadius(0.4f);
+    c.SetIsTrigger(true);
+    centres.push_back(p);
+  }
+  GameObject& turret = scene.CreateObject("turret");
+  Transform& barrel = scene.CreateObject("barrel", &turret).transform();
+  std::array<Ref<Collider2D>, 32> hits;
+  PhysicsWorld& physics = engine.physics();
+  physics.SyncTransforms();
+  long found = 0;
+  float angle = 0;
+  for (auto _ : state) {
+    for (int q = 0; q < kQueries; ++q) {
+      if (turnBarrel) barrel.SetLocalEulerAngles({0, 0, angle += 1});
+      found += physics.OverlapCircle(centres[static_cast<size_t>(q)], 0.5f, hits);
+    }
+  }
+  benchmark::DoNotOptimize(found);
+  state.counters["hits/query"] =
+      benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations() * kQueries));
+}
+BENCHMARK(BM_OverlapQueries200Among300)
+    ->ArgName("barrel_turns")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pg

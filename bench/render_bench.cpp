@@ -1,6 +1,7 @@
 // One frame of 5,000 sprites from one atlas plus 200 text labels: the whole GL
 // frame (collect, batch, upload, draw, finish) and the CPU half alone. Needs a
-// display: run through scripts/with-display.sh.
+// display: run through scripts/with-display.sh. Also, without GL: collecting
+// 3,000 sprites nested four deep under a turned, scaled board.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -117,6 +118,55 @@ void BM_CollectAndBatch(benchmark::State& state) {
   state.counters["batches"] = static_cast<double>(batches);
 }
 BENCHMARK(BM_CollectAndBatch)->Unit(benchmark::kMillisecond);
+
+// Board, 30 rows, 50 cells per row with a tile sprite, an icon sprite on each cell.
+// Argument 1: one icon is switched off or on before every frame, as spawns and
+// deaths do in a battle.
+void BM_CollectSpritesInHierarchy(benchmark::State& state) {
+  const bool toggleOne = state.range(0) != 0;
+  Engine engine(1);
+  SpriteAtlas atlas;
+  atlas.AddSvg(kIcons[0], Icon("#ffd23f", "<circle cx='32' cy='32' r='28'"));
+  atlas.AddSvg(kIcons[1], Icon("#6ee7b7", "<path d='M32 4 L60 32 L32 60 L4 32 Z'"));
+  atlas.Build();
+  Scene& scene = engine.CreateScene("bench");
+  GameObject& board = scene.CreateObject("board");
+  board.transform().SetPosition({0.5f, -2, 0});
+  board.transform().SetEulerAngles({0, 0, 3});
+  board.transform().SetLocalScale({0.9f, 0.9f, 1});
+  for (int row = 0; row < 30; ++row) {
+    GameObject& r = scene.CreateObject("row", &board);
+    r.transform().SetLocalPosition({-6.4f, static_cast<float>(row) * 0.28f - 14, 0});
+    for (int i = 0; i < 50; ++i) {
+      GameObject& cell = scene.CreateObject("cell", &r);
+      cell.transform().SetLocalPosition({static_cast<float>(i) * 0.26f, 0, 0});
+      auto& tile = cell.AddComponent<SpriteRenderer>();
+      tile.sprite = kIcons[0];
+      GameObject& icon = scene.CreateObject("icon", &cell);
+      icon.transform().SetLocalScale({0.6f, 0.6f, 1});
+      auto& mark = icon.AddComponent<SpriteRenderer>();
+      mark.sprite = kIcons[1];
+      mark.sortingOrder = 1;
+    }
+  }
+  engine.Frame(1.0f / 60);
+  SpriteRenderer* toggled =
+      board.transform().GetChild(15)->GetChild(25)->GetChild(0)->gameObject().GetComponent<SpriteRenderer>();
+  DrawList list;
+  size_t commands = 0;
+  for (auto _ : state) {
+    if (toggleOne) toggled->SetEnabled(!toggled->enabled());
+    list.Clear();
+    RenderContext ctx;
+    ctx.list = &list;
+    ctx.atlas = &atlas;
+    CollectRenderers(engine, ctx);
+    benchmark::DoNotOptimize(list.Batches().size());
+    commands = list.commandCount();
+  }
+  state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_CollectSpritesInHierarchy)->ArgName("toggle_one")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pg

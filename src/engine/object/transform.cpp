@@ -7,26 +7,61 @@
 
 namespace pg {
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+// Composes exactly as the uncached parent-chain formulas did, so cached and fresh
+// poses agree to the bit.
+void Transform::RefreshWorld() const {
+  if (!worldStale_) return;
+  if (parent_) {
+    parent_->RefreshWorld();
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldStale_ = false;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+void Transform::MarkMoved() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (TransformWatch* w : watches_)
+    if (!w->queued) {
+      w->queued = true;
+      w->queue->push_back(w);
+    }
+  for (Transform* child : children_) child->MarkMoved();
 }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::Watch(TransformWatch& watch) {
+  watches_.push_back(&watch);
+  if (!watch.queued) {
+    watch.queued = true;
+    watch.queue->push_back(&watch);
+  }
+}
+
+void Transform::Unwatch(TransformWatch& watch) {
+  std::erase(watches_, &watch);
+  if (watch.queued) std::erase(*watch.queue, &watch);
+  watch.queued = false;
+}
+
+void Transform::Rearm(TransformWatch& watch) const {
+  watch.queued = false;
+  RefreshWorld();  // a fresh pose above the watch is what lets marking stop early
 }
 
 void Transform::SetPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-  Touch();
+  MarkMoved();
 }
 
 void Transform::SetRotation(Quat world) {
   localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
-  Touch();
+  MarkMoved();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -50,12 +85,14 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) {
     if (owner_->scene()) owner_->scene()->SetRootIndex(*owner_, index);
+    ++hierarchyStamp_;
     return;
   }
   auto& sib = parent_->children_;
   sib.erase(std::find(sib.begin(), sib.end(), this));
   size_t at = std::min(static_cast<size_t>(std::max(index, 0)), sib.size());
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+  ++hierarchyStamp_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -71,7 +108,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->scene()->RemoveRoot(*owner_);
   }
   parent_ = parent;
-  Touch();
+  ++hierarchyStamp_;
+  MarkMoved();
   if (parent_) parent_->children_.push_back(this);
   else if (owner_->scene()) owner_->scene()->AddRoot(*owner_);
   if (worldPositionStays) {
@@ -80,6 +118,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    MarkMoved();
   }
   owner_->OnHierarchyActiveMayHaveChanged(wasActive);
 }

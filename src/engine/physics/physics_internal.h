@@ -18,6 +18,16 @@ namespace pg::physics_detail {
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
+struct BodyRecord;
+struct ColliderRecord;
+
+// A record's watch on the Transform that places it; exactly one of body and collider is set.
+struct RecordWatch : TransformWatch {
+  Transform* transform = nullptr;
+  BodyRecord* body = nullptr;
+  ColliderRecord* collider = nullptr;
+};
+
 // A Box2D body with the Transform pose it was last synced with.
 struct BodyRecord {
   Rigidbody2D* rb = nullptr;  // null: the static body of one collider without a Rigidbody2D
@@ -31,6 +41,7 @@ struct BodyRecord {
   bool moving = false;
   b2Vec2 moveTarget{0, 0};
   b2Vec2 velocityBeforeMove{0, 0};
+  RecordWatch watch;  // on the Rigidbody2D's Transform; unused by a collider's own body
 };
 
 // A collider's shape in the frame of the body carrying it.
@@ -51,6 +62,7 @@ struct ColliderRecord {
   std::unique_ptr<BodyRecord> own;  // own static body while no Rigidbody2D carries it
   b2Fixture* fixture = nullptr;
   ShapeParams built;
+  RecordWatch watch;  // on the collider's Transform
   bool IsStatic() const;
   GameObject* CarrierObject() const;  // object of the carrying Rigidbody2D, or null
 };
@@ -95,8 +107,12 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // by order
   std::vector<std::unique_ptr<BodyRecord>> bodies;         // Rigidbody2D records, by order
   uint64_t nextOrder = 1;
-  bool structureDirty = true;
-  unsigned long long syncedStamp = ~0ull;
+  bool structureDirty = true;  // set: the next sync visits every record
+  // Watches of records whose Transform moved since the last sync: only those are re-synced.
+  std::vector<TransformWatch*> moved;
+  std::vector<TransformWatch*> movedTaken;
+  std::vector<BodyRecord*> syncBodies;
+  std::vector<ColliderRecord*> syncColliders;
 
   std::vector<TriggerPair> pairs;  // by (lo, hi)
   uint64_t nextSerial = 1;
@@ -119,9 +135,12 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   void Unregister(Collider2D& c);
   void Register(Rigidbody2D& rb, PhysicsWorld& owner);
   void Unregister(Rigidbody2D& rb);
+  void StartWatching(RecordWatch& watch, Transform& transform);
+  static void StopWatching(RecordWatch& watch);
 
   // physics_sync.cpp
   void Sync();
+  void SyncCollider(ColliderRecord& rec);
   void StepBodies(float dt);
   void DetachFixture(ColliderRecord& rec);
   void DestroyOwnBody(ColliderRecord& rec);

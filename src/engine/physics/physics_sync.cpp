@@ -131,33 +131,59 @@ void WorldState::DestroyOwnBody(ColliderRecord& rec) {
 }
 
 void WorldState::Sync() {
-  if (!structureDirty && Transform::changeStamp() == syncedStamp) return;
-  for (auto& b : bodies) PullPose(*b, b->rb->transform());
-  for (auto& up : colliders) {
-    ColliderRecord& rec = *up;
-    Collider2D& c = *rec.collider;
-    Rigidbody2D* rb = FindCarrier(c);
-    BodyRecord* carrier = rb ? Access::record(*rb) : nullptr;
-    if (carrier) {
-      DestroyOwnBody(rec);
-    } else {
-      if (!rec.own) {
-        rec.own = std::make_unique<BodyRecord>();
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        rec.own->body = world.CreateBody(&def);
-        rec.own->syncedPos = {NAN, NAN};  // forces the first pull
-      }
-      PullPose(*rec.own, c.transform());
-      carrier = rec.own.get();
-    }
-    ShapeParams params = ComputeShapeParams(c, *carrier);
-    if (rec.fixture && rec.attached == carrier && params.NearlyEqual(rec.built)) continue;
-    DetachFixture(rec);
-    BuildFixture(rec, *carrier, params);
+  if (!structureDirty && moved.empty()) return;
+  std::vector<TransformWatch*>& taken = movedTaken;
+  taken.swap(moved);  // syncing moves nothing, so nothing is queued meanwhile
+  for (TransformWatch* w : taken) {
+    auto& watch = static_cast<RecordWatch&>(*w);
+    watch.transform->Rearm(watch);
   }
+  // Bodies first (a collider below a body is placed in the body's frame), each kind in
+  // record order: Box2D hears of the moves in the order a full pass would tell it.
+  syncBodies.clear();
+  syncColliders.clear();
+  if (structureDirty) {
+    for (auto& b : bodies) syncBodies.push_back(b.get());
+    for (auto& c : colliders) syncColliders.push_back(c.get());
+  } else {
+    for (TransformWatch* w : taken) {
+      auto& watch = static_cast<RecordWatch&>(*w);
+      if (watch.body)
+        syncBodies.push_back(watch.body);
+      else
+        syncColliders.push_back(watch.collider);
+    }
+    auto byOrder = [](const auto* a, const auto* b) { return a->order < b->order; };
+    std::sort(syncBodies.begin(), syncBodies.end(), byOrder);
+    std::sort(syncColliders.begin(), syncColliders.end(), byOrder);
+  }
+  taken.clear();
+  for (BodyRecord* b : syncBodies) PullPose(*b, b->rb->transform());
+  for (ColliderRecord* c : syncColliders) SyncCollider(*c);
   structureDirty = false;
-  syncedStamp = Transform::changeStamp();
+}
+
+void WorldState::SyncCollider(ColliderRecord& rec) {
+  Collider2D& c = *rec.collider;
+  Rigidbody2D* rb = FindCarrier(c);
+  BodyRecord* carrier = rb ? Access::record(*rb) : nullptr;
+  if (carrier) {
+    DestroyOwnBody(rec);
+  } else {
+    if (!rec.own) {
+      rec.own = std::make_unique<BodyRecord>();
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      rec.own->body = world.CreateBody(&def);
+      rec.own->syncedPos = {NAN, NAN};  // forces the first pull
+    }
+    PullPose(*rec.own, c.transform());
+    carrier = rec.own.get();
+  }
+  ShapeParams params = ComputeShapeParams(c, *carrier);
+  if (rec.fixture && rec.attached == carrier && params.NearlyEqual(rec.built)) return;
+  DetachFixture(rec);
+  BuildFixture(rec, *carrier, params);
 }
 
 void WorldState::StepBodies(float dt) {

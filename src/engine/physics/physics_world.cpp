@@ -73,6 +73,8 @@ void WorldState::Register(Collider2D& c, PhysicsWorld& owner) {
   rec->order = Access::order(c);
   Access::record(c) = rec.get();
   Access::world(c) = &owner;
+  rec->watch.collider = rec.get();
+  StartWatching(rec->watch, c.transform());
   InsertByOrder(colliders, std::move(rec));
   structureDirty = true;
 }
@@ -85,6 +87,7 @@ void WorldState::Unregister(Collider2D& c) {
     DestroyOwnBody(*rec);
   else
     DetachFixture(*rec);
+  StopWatching(rec->watch);
   Access::record(c) = nullptr;
   Access::world(c) = nullptr;
   EraseRecord(colliders, rec);
@@ -113,6 +116,8 @@ void WorldState::Register(Rigidbody2D& rb, PhysicsWorld& owner) {
   rec->syncedAngle = angle;
   Access::record(rb) = rec.get();
   Access::world(rb) = &owner;
+  rec->watch.body = rec.get();
+  StartWatching(rec->watch, rb.transform());
   InsertByOrder(bodies, std::move(rec));
   structureDirty = true;
 }
@@ -128,10 +133,22 @@ void WorldState::Unregister(Rigidbody2D& rb) {
       c->attached = nullptr;
     }
   world.DestroyBody(rec->body);
+  StopWatching(rec->watch);
   Access::record(rb) = nullptr;
   Access::world(rb) = nullptr;
   EraseRecord(bodies, rec);
   structureDirty = true;
+}
+
+void WorldState::StartWatching(RecordWatch& watch, Transform& transform) {
+  watch.queue = &moved;
+  watch.transform = &transform;
+  transform.Watch(watch);
+}
+
+void WorldState::StopWatching(RecordWatch& watch) {
+  if (watch.transform) watch.transform->Unwatch(watch);
+  watch.transform = nullptr;
 }
 
 // ---- module
@@ -141,10 +158,12 @@ PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
 PhysicsWorld::~PhysicsWorld() {
   // Components that outlive the world must not reach back into it.
   for (auto& c : state_->colliders) {
+    WorldState::StopWatching(c->watch);
     Access::record(*c->collider) = nullptr;
     Access::world(*c->collider) = nullptr;
   }
   for (auto& b : state_->bodies) {
+    WorldState::StopWatching(b->watch);
     Access::record(*b->rb) = nullptr;
     Access::world(*b->rb) = nullptr;
   }

@@ -31,12 +31,14 @@ Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
 Camera* Camera::main() {
   if (!Engine::HasCurrent()) return nullptr;
   Camera* first = nullptr;
-  for (auto& scene : Engine::Current().scenes())
-    for (Camera* c : scene->FindObjectsOfType<Camera>()) {
-      if (!c->isActiveAndEnabled()) continue;
+  for (auto& scene : Engine::Current().scenes()) {
+    RenderRegistry* registry = RenderRegistry::Of(*scene);
+    if (!registry) continue;
+    for (Camera* c : registry->cameras()) {
       if (c->gameObject().CompareTag("MainCamera")) return c;
       if (!first) first = c;
     }
+  }
   return first;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Camera: an orthographic view centred on its object, orthographicSize world units
 // from the centre to the top edge. A camera draws the renderers of its own scene;
-// cameras draw in depth order (then load order), and the first one clears to its
-// backgroundColor. A CameraNoise on the same object shakes the view.
+// cameras draw in depth order (then scene and hierarchy order), and the first one
+// clears to its backgroundColor. A CameraNoise on the same object shakes the view.
 // Screen points are pixels of the game viewport (Screen), origin top-left.
 #include "engine/math/vec.h"
 #include "engine/object/component.h"
+#include "engine/render/render_registry.h"
 
 namespace pg {
 
@@ -25,6 +26,15 @@ class Camera : public ComponentOf<Camera> {
 
   // The active camera tagged "MainCamera", else the first active camera; nullptr without one.
   static Camera* main();
+
+  ~Camera() override { RenderRegistry::Leave(*this, slot_); }
+
+ protected:
+  void OnEnable() final { RenderRegistry::Enter(*this, slot_); }
+  void OnDisable() final { RenderRegistry::Leave(*this, slot_); }
+
+ private:
+  RenderSlot slot_;
 };
 
 }  // namespace pg

@@ -3,27 +3,34 @@
 #include "engine/core/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/render/alpha_group.h"
+#include "engine/render/render_registry.h"
 #include "engine/render/renderer.h"
 
 namespace pg {
 namespace {
 
-void Visit(const GameObject& object, RenderContext& context) {
-  if (!object.activeSelf() || object.destroyPending()) return;
-  float outer = context.alpha;
-  for (auto& c : object.components())
-    if (auto* group = dynamic_cast<const AlphaGroup*>(c.get()); group && c->enabled())
-      context.alpha *= group->groupAlpha();
-  for (auto& c : object.components())
-    if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled()) r->Draw(context);
-  for (const Transform* child : object.transform().children()) Visit(child->gameObject(), context);
-  context.alpha = outer;
+bool OnItsWayOut(const GameObject& object) {
+  for (const GameObject* g = &object; g; g = g->parent())
+    if (g->destroyPending()) return true;
+  return false;
 }
 
 }  // namespace
 
 void CollectRenderers(const Scene& scene, RenderContext& context) {
-  for (const GameObject* root : scene.roots()) Visit(*root, context);
+  RenderRegistry* registry = RenderRegistry::Of(scene);
+  if (!registry) return;
+  const float outer = context.alpha;
+  const auto& drawn = registry->renderers();
+  const auto& groups = registry->groups();
+  for (const RenderRegistry::Drawn& d : drawn) {
+    if (OnItsWayOut(d.renderer->gameObject())) continue;
+    float alpha = outer;  // outermost group first, as the fades nest
+    for (uint32_t i = 0; i < d.groupCount; ++i) alpha *= groups[d.firstGroup + i]->groupAlpha();
+    context.alpha = alpha;
+    d.renderer->Draw(context);
+  }
+  context.alpha = outer;
 }
 
 void CollectRenderers(const Engine& engine, RenderContext& context) {

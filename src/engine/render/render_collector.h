@@ -1,7 +1,8 @@
 #pragma once
-// Walks scenes in load and hierarchy order and lets every active, enabled renderer
-// emit its geometry into the context's draw list, with the alpha of the groups
-// above it. Inactive subtrees are skipped whole. CPU only.
+// Lets every active, enabled renderer of a scene (from its RenderRegistry, in load
+// and hierarchy order) emit its geometry into the context's draw list, with the
+// alpha of the groups above it. Objects waiting for destruction, and everything
+// below them, are skipped. CPU only.
 namespace pg {
 
 class Engine;

@@ -14,6 +14,7 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/render_collector.h"
+#include "engine/render/render_registry.h"
 
 namespace pg {
 
@@ -171,8 +172,8 @@ struct RenderModule::Impl {
 
     std::vector<std::pair<Camera*, const Scene*>> cameras;
     for (auto& scene : engine->scenes())
-      for (Camera* c : scene->FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.emplace_back(c, scene.get());
+      if (RenderRegistry* registry = RenderRegistry::Of(*scene))
+        for (Camera* c : registry->cameras()) cameras.emplace_back(c, scene.get());
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](auto& a, auto& b) { return a.first->depth < b.first->depth; });
     Color clear = cameras.empty() ? Color::Black() : cameras.front().first->backgroundColor;

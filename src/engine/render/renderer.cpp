@@ -15,6 +15,11 @@ Material& Renderer::material() {
   return *sharedMaterial;
 }
 
+void Renderer::OnEnable() {
+  RenderRegistry::Enter(*this, slot_);
+  OnRendererEnable();
+}
+
 void Renderer::Begin(RenderContext& context) const {
   context.list->SetSorting(sortingLayer, sortingOrder);
   context.list->SetMaterial(sharedMaterial.get());

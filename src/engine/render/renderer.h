@@ -4,17 +4,23 @@
 // scene; headless runs never collect. Sorting: layer (SortingLayers), then
 // sortingOrder, then hierarchy order. A null material means the default sprite
 // material; material() gives this renderer a copy of its own on first use.
+// A renderer is collected while it is active and enabled: its OnEnable and
+// OnDisable enter and leave the scene's RenderRegistry; subclasses hook
+// OnRendererEnable.
 #include <memory>
 #include <string_view>
 
 #include "engine/object/component.h"
 #include "engine/render/material.h"
 #include "engine/render/render_context.h"
+#include "engine/render/render_registry.h"
 
 namespace pg {
 
 class Renderer : public Component {
  public:
+  ~Renderer() override { RenderRegistry::Leave(*this, slot_); }
+
   int sortingLayer = 0;  // id from SortingLayers
   int sortingOrder = 0;
   std::shared_ptr<Material> sharedMaterial;
@@ -28,10 +34,14 @@ class Renderer : public Component {
  protected:
   // Sets the draw list's sorting and material for this renderer's commands.
   void Begin(RenderContext& context) const;
+  void OnEnable() final;
+  void OnDisable() final { RenderRegistry::Leave(*this, slot_); }
+  virtual void OnRendererEnable() {}
 
  private:
   // A copy shares the material until it asks for one of its own.
   Transient<bool> ownsMaterial_;
+  RenderSlot slot_;
 };
 
 // Cached lookup of a sprite name, redone when the name or the atlas changes.

@@ -7,7 +7,7 @@
 
 namespace pg {
 
-void TrailRenderer::OnEnable() { points_.clear(); }
+void TrailRenderer::OnRendererEnable() { points_.clear(); }
 
 void TrailRenderer::LateUpdate() {
   float now = GameTime().time();

@@ -27,7 +27,7 @@ class TrailRenderer : public ComponentOf<TrailRenderer, Renderer> {
   void Draw(RenderContext& context) const override;
 
  protected:
-  void OnEnable() override;
+  void OnRendererEnable() override;
   void LateUpdate() override;
 
  private:

@@ -6,7 +6,7 @@
 
 namespace pg {
 
-class CanvasGroup : public ComponentOf<CanvasGroup>, public AlphaGroup {
+class CanvasGroup : public ComponentOf<CanvasGroup, AlphaGroup> {
  public:
   float alpha = 1;
   bool interactable = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "physics_fixture.h"
 
@@ -90,6 +91,78 @@ TEST_F(PhysicsTest, StaticCollidersFollowTheirTransformBeforeAnyStep) {
   EXPECT_EQ(physics.OverlapPoint({5.8f, 0}, hits), 1);
   building.GetComponent<BoxCollider2D>()->SetSize({2.2f, 2.7f});  // offer grab area
   EXPECT_EQ(physics.OverlapPoint({5, 1.3f}, hits), 1);
+}
+
+// Queries re-sync only what moved since the last one; each step below moves
+// something above a collider (never the collider's own object) between queries.
+TEST_F(PhysicsTest, QueriesSeeCollidersMovedByAnyTransformAboveThem) {
+  GameObject& holder = scene.CreateObject("holder");
+  GameObject& arm = scene.CreateObject("arm", &holder);
+  arm.transform().SetLocalPosition({1, 0, 0});
+  GameObject& tip = Circle("tip", {2, 0}, 0.3f, true);
+  tip.SetParent(&arm);
+  GameObject& cart = Make("cart", {0, -5}, Body::Kinematic);
+  GameObject& seat = Circle("seat", {1, -5}, 0.3f, true);
+  seat.SetParent(&cart);
+  GameObject& rail = scene.CreateObject("rail");
+  cart.SetParent(&rail);
+  GameObject& elsewhere = scene.CreateObject("elsewhere");
+  elsewhere.transform().SetPosition({20, 20});
+
+  struct Move {
+    const char* name;
+    std::function<void()> apply;
+    std::vector<Vec2> hits, misses;
+  };
+  const Move moves[] = {
+      {"as built", [] {}, {{2, 0}, {1, -5}}, {{0, 0}}},
+      {"holder moves",
+       [&] {
+         holder.transform().SetPosition({0, 3});
+       },
+       {{2, 3}},
+       {{2, 0}}},
+      {"holder moves again",
+       [&] {
+         holder.transform().SetPosition({0, 6});
+       },
+       {{2, 6}},
+       {{2, 3}}},
+      {"arm turns",
+       [&] {
+         arm.transform().SetLocalEulerAngles({0, 0, 90});
+       },
+       {{1, 7}},
+       {{2, 6}}},
+      {"holder read, then moved",
+       [&] {
+         (void)holder.transform().position();
+         holder.transform().SetPosition({0, 0});
+       },
+       {{1, 1}},
+       {{1, 7}}},
+      {"holder scales: the circle grows",
+       [&] {
+         holder.transform().SetLocalScale({2, 2, 1});
+       },
+       {{2, 2.5f}},
+       {}},
+      {"tip moves to the unrelated object", [&] { tip.SetParent(&elsewhere, false); }, {{21, 20}}, {{2, 2}}},
+      {"rail carries the body and the collider below it",
+       [&] {
+         rail.transform().SetPosition({4, 0});
+       },
+       {{5, -5}},
+       {{1, -5}}},
+  };
+  std::array<Ref<Collider2D>, 4> hits;
+  for (const Move& m : moves) {
+    m.apply();
+    for (Vec2 p : m.hits)
+      EXPECT_EQ(physics.OverlapPoint(p, hits), 1) << m.name << " at " << p.x << "," << p.y;
+    for (Vec2 p : m.misses)
+      EXPECT_EQ(physics.OverlapPoint(p, hits), 0) << m.name << " at " << p.x << "," << p.y;
+  }
 }
 
 TEST_F(PhysicsTest, RaycastReturnsTheFirstHitAlongTheRay) {
