@@ -45,7 +45,7 @@ void SavedDataController::SetUpStore() {
                                              FileLayout::OneKeyPerFile);
   io_ = std::make_unique<IoThread>();
   // Derived now, behind the loads of the start-up, so the first write finds it.
-  io_->Post([this, store = store_]() -> IoThread::Reply {
+  io_->Post([this, store = sharedStore()]() -> IoThread::Reply {
     try {
       store->keyRing().PrepareWriteKey();
       return {};
@@ -64,7 +64,7 @@ void SavedDataController::SetUpStore() {
 // None of the section files or their backups opens, and at least one is one of
 // ours: the key is wrong, not the files. Nothing is moved or changed to find out.
 bool SavedDataController::SavesAreUnderAnotherPassPhrase() {
-  return io_->Call([store = store_] {
+  return io_->Call([store = sharedStore()] {
     bool rejected = false;
     for (const std::string* file : kSectionFiles) {
       const std::filesystem::path main = store->PathOf(*file);
@@ -136,7 +136,7 @@ template <class Record>
 void SavedDataController::WriteSection(const std::string& file, const char* section, const Record& record) {
   EnsureStore();
   if (savingSuspended_) return;  // said once at start-up
-  io_->Post([this, store = store_, file, section, record]() -> IoThread::Reply {
+  io_->Post([this, store = sharedStore(), file, section, record]() -> IoThread::Reply {
     SaveReport r = store->Save(file, section, record);
     if (r.ok && r.movedAside.empty()) return {};
     return [this, section, r = std::move(r)] {

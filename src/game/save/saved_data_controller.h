@@ -130,6 +130,8 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   Transient<bool> savingSuspended_;
   Transient<std::unordered_map<std::string, RoutineHandle>> saveDebounceCoroutines_;
   Transient<std::shared_ptr<PersistentStore>> store_;  // used on the I/O thread only
+  // The store itself for a job's capture (a Transient would copy as empty).
+  std::shared_ptr<PersistentStore> sharedStore() const { return store_; }
   Transient<std::unique_ptr<IoThread>> io_;            // after the store: joins before the store goes
   Transient<std::filesystem::path> dataRoot_;
   ScopedSubscription pause_;
