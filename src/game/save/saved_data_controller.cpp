@@ -61,20 +61,21 @@ void SavedDataController::SetUpStore() {
                      this);
 }
 
-// None of the section files or their backups opens, and at least one is one of
-// ours: the key is wrong, not the files. Nothing is moved or changed to find out.
+// None of the section files or their backups opens, and at least two of ours are
+// refused: the key is wrong, not the files. A lone refused file is more likely
+// damage, and takes the broken-file path. Nothing is moved or changed to find out.
 bool SavedDataController::SavesAreUnderAnotherPassPhrase() {
   return io_->Call([store = sharedStore()] {
-    bool rejected = false;
+    int rejected = 0;
     for (const std::string* file : kSectionFiles) {
       const std::filesystem::path main = store->PathOf(*file);
       for (const std::filesystem::path& path : {main, PersistentStore::BackupOf(main)}) {
         const SealState state = store->Probe(path);
         if (state == SealState::Opens) return false;
-        rejected = rejected || state == SealState::Rejected;
+        if (state == SealState::Rejected) ++rejected;
       }
     }
-    return rejected;
+    return rejected >= 2;
   });
 }
 

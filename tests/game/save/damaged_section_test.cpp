@@ -199,5 +199,16 @@ TEST_F(PassPhraseMismatchTest, OneUndecryptableSectionAmongGoodOnesIsMovedAside)
   EXPECT_EQ(AsideFiles().size(), 1u);
 }
 
+// The only save file there is, refused: damage as likely as a changed pass phrase,
+// so it is moved aside and saving goes on rather than stopping for good.
+TEST_F(PassPhraseMismatchTest, ALoneRefusedFileIsMovedAsideAndSavingGoesOn) {
+  PersistentStore other(folder.path(), std::make_shared<KeyRing>(PassPhrase("another-phrase16")));
+  ASSERT_TRUE(other.SaveJson("SaveData/Currency", "Currency", Sections().at("Currency").newer).ok);
+  saves.Init();
+  EXPECT_FALSE(saves.savingSuspended());
+  EXPECT_EQ(Sections().at("Currency").load(saves), Sections().at("Currency").defaults);
+  EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
 }  // namespace
 }  // namespace pg
