@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,48 @@ TEST_F(ObjectTest, TimeScaleSixRunsMoreFixedStepsNotLongerOnes) {
   EXPECT_NEAR(normal, 50, 1);
   EXPECT_NEAR(s.steps - normal, 300, 1);
   EXPECT_FLOAT_EQ(s.lastDelta, 0.02f);
+}
+
+// Passes call components in object creation order, whatever order they were
+// enabled in, see changes made earlier in the same pass, and reach every class
+// that overrides the hook, also one that inherits ComponentOf from its base.
+TEST_F(ObjectTest, PassesFollowCreationOrderAndSeeChangesMadeDuringThePass) {
+  struct Ticks : ComponentOf<Ticks> {
+    std::function<void()> onUpdate;
+    void Update() override {
+      if (gTrace) gTrace->push_back(gameObject().name());
+      if (onUpdate) onUpdate();
+    }
+  };
+  struct Quiet : ComponentOf<Quiet> {};
+  struct LoudSubclass : Quiet {
+    void Update() override { if (gTrace) gTrace->push_back(gameObject().name() + ":sub"); }
+  };
+  struct LateOnly : ComponentOf<LateOnly> {
+    void LateUpdate() override { if (gTrace) gTrace->push_back(gameObject().name() + ":late"); }
+  };
+  GameObject& a = scene.CreateObject("a");
+  GameObject& b = scene.CreateObject("b");
+  GameObject& c = scene.CreateObject("c");
+  GameObject& d = scene.CreateObject("d");
+  a.AddComponent<Ticks>();
+  Ticks& bt = b.AddComponent<Ticks>();
+  c.AddComponent<Ticks>();
+  Ticks& dt = d.AddComponent<Ticks>();
+  b.AddComponent<LoudSubclass>();
+  b.AddComponent<LateOnly>();
+  Frame();
+  // Back from the pool last, still updated first.
+  a.SetActive(false);
+  a.SetActive(true);
+  dt.SetEnabled(false);
+  bt.onUpdate = [&] {
+    c.SetActive(false);
+    dt.SetEnabled(true);
+  };
+  trace.clear();
+  Frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "b:sub", "d", "b:late"}));
 }
 
 // Destroy requests that outlive their target: the flush must skip them, not read
