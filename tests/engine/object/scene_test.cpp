@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,35 @@ TEST_F(ObjectTest, PassesFollowCreationOrderAndSeeChangesMadeDuringThePass) {
   trace.clear();
   Frame();
   EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "b:sub", "d", "b:late"}));
+}
+
+// Passes skip classes that lack the hook; any doubt means calling it.
+TEST(FramePassesTest, AClassJoinsThePassesOfTheHooksItOverrides) {
+  struct None : ComponentOf<None> {};
+  struct Late : ComponentOf<Late> {
+   protected:
+    void LateUpdate() override {}
+  };
+  struct PrivateFixed : ComponentOf<PrivateFixed> {
+   private:
+    void FixedUpdate() override {}
+  };
+  struct Inherited : ComponentOf<Inherited, Late> {};
+  struct Unknown : Component {
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+  };
+  struct Case {
+    const char* name;
+    std::unique_ptr<Component> component;
+    unsigned passes;
+  } cases[] = {
+      {"none", std::make_unique<None>(), 0},
+      {"late", std::make_unique<Late>(), kLateUpdatePass},
+      {"private fixed", std::make_unique<PrivateFixed>(), kFixedUpdatePass},
+      {"inherited", std::make_unique<Inherited>(), kLateUpdatePass},
+      {"not a ComponentOf", std::make_unique<Unknown>(), kAllPasses},
+  };
+  for (auto& c : cases) EXPECT_EQ(c.component->framePasses(), c.passes) << c.name;
 }
 
 // Destroy requests that outlive their target: the flush must skip them, not read
