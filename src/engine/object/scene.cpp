@@ -235,7 +235,10 @@ void Scene::FlushDestroyed() {
       RemoveObjects(doomed);
     }
   }
+  // Between frames nothing walks the lists; squeezing once holes are the
+  // majority keeps each removal constant on average.
   SqueezeObjects();
+  if (removedRoots_ * 2 > roots_.size()) SqueezeRoots();
 }
 
 GameObject* Scene::Find(std::string_view name) const {
