@@ -205,6 +205,19 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndAFailureIsLogged) {
   EXPECT_EQ(engine.routines().runningCount(), 0u);
 }
 
+// Slots are reused: a handle kept after its routine ended names nothing.
+TEST_F(RoutineTest, AStaleHandleNeverReachesTheRoutineThatReusedItsSlot) {
+  int first = 0, second = 0;
+  RoutineHandle old = StartRoutine(host, Counter(first));
+  StopRoutine(old);
+  RoutineHandle fresh = StartRoutine(host, Counter(second));
+  StopRoutine(old);
+  EXPECT_FALSE(engine.routines().IsRunning(old));
+  EXPECT_TRUE(engine.routines().IsRunning(fresh));
+  Frames(1);
+  EXPECT_EQ(second, 2);
+}
+
 TEST_F(RoutineTest, InactiveOwnerGetsNoRoutine) {
   ScopedLogCapture capture;
   object.SetActive(false);
