@@ -21,6 +21,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  PlaceInPassOrder(c);
   components_.push_back(std::move(component));
   if (!isTemplate_ && scene_ && activeInHierarchy()) scene_->Activate(c);
 }
@@ -40,7 +41,6 @@ void GameObject::OnHierarchyActiveMayHaveChanged(bool wasActiveInHierarchy) {
 // Runs OnEnable or OnDisable through the subtree whose effective state changed.
 void GameObject::PropagateActivation(bool nowActive) {
   if (!scene_ || isTemplate_) return;
-  ++activationChanges_;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.destroyed_) continue;

@@ -95,12 +95,16 @@ class GameObject final : public Object {
       child->gameObject().CollectInChildren(out, includeInactive);
   }
   void PropagateActivation(bool nowActive);
-  // Counts activity changes anywhere, so frame passes re-check an object's
-  // activity only after something changed.
-  inline static unsigned activationChanges_ = 0;
+
+  // Gives a newly attached component its place in the scene's pass order.
+  void PlaceInPassOrder(Component& c) { c.passKey_ = (creationOrder_ << 24) | attachedCount_++; }
 
   Scene* scene_;
   Transform transform_;
+  uint64_t creationOrder_ = 0;  // set by Scene: objects are updated in creation order
+  uint64_t attachedCount_ = 0;
+  size_t sceneIndex_ = 0;  // place in the scene's object list
+  size_t rootIndex_ = 0;   // place in the scene's root list while it is a root
   std::vector<std::unique_ptr<Component>> components_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

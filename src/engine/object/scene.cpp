@@ -8,9 +8,10 @@ namespace pg {
 
 Scene::~Scene() {
   // Unloading destroys every object with its usual callbacks, last root first.
+  std::vector<GameObject*> doomed;
   while (!roots_.empty()) {
-    std::vector<GameObject*> doomed;
-    CollectTree(*roots_.back(), doomed);
+    doomed.clear();
+    CollectTree(*roots_.back(), doomed);  // never null: RemoveRoot pops trailing holes
     RemoveObjects(doomed);
   }
   destroyQueue_.clear();
@@ -21,11 +22,13 @@ Scene::~Scene() {
 GameObject& Scene::Create(std::string name, GameObject* parent, bool isTemplate) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(name), isTemplate));
   GameObject& g = *objects_.back();
+  g.sceneIndex_ = objects_.size() - 1;
+  g.creationOrder_ = ++objectsCreated_;
   if (parent) {
     g.transform_.parent_ = &parent->transform();
     parent->transform().children_.push_back(&g.transform());
-  } else if (!isTemplate) {
-    roots_.push_back(&g);
+  } else {
+    AddRoot(g);
   }
   return g;
 }
@@ -53,6 +56,7 @@ GameObject& Scene::CloneTree(const GameObject& original, GameObject* parent, Clo
     if (c->destroyed_) continue;
     auto clone = c->Clone();
     clone->owner_ = &copy;
+    copy.PlaceInPassOrder(*clone);
     map.Add(c.get(), clone.get());
     copy.components_.push_back(std::move(clone));
   }
@@ -104,6 +108,11 @@ void Scene::Activate(Component& c) {
   }
   if (c.enabled_ && !c.enabledCalled_) {
     c.enabledCalled_ = true;
+    // Joins before OnEnable, so an OnEnable that disables it again leaves too.
+    unsigned passes = c.framePasses();
+    if (passes & kFixedUpdatePass) fixedUpdates_.Join(c, c.passKey_);
+    if (passes & kUpdatePass) updates_.Join(c, c.passKey_);
+    if (passes & kLateUpdatePass) lateUpdates_.Join(c, c.passKey_);
     c.OnEnable();
     if (!c.started_) NoteNeedsStart(c);
   }
@@ -112,6 +121,10 @@ void Scene::Activate(Component& c) {
 void Scene::Deactivate(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  unsigned passes = c.framePasses();
+  if (passes & kFixedUpdatePass) fixedUpdates_.Leave(c, c.passKey_);
+  if (passes & kUpdatePass) updates_.Leave(c, c.passKey_);
+  if (passes & kLateUpdatePass) lateUpdates_.Leave(c, c.passKey_);
   c.OnDisable();
   if (onComponentDeactivated) onComponentDeactivated(c);
 }
@@ -130,9 +143,17 @@ void Scene::RunPendingStarts() {
   }
 }
 
-void Scene::FixedUpdate() { ForEachActiveComponent([](Component& c) { c.FixedUpdate(); }); }
-void Scene::Update() { ForEachActiveComponent([](Component& c) { c.Update(); }); }
-void Scene::LateUpdate() { ForEachActiveComponent([](Component& c) { c.LateUpdate(); }); }
+// Members of a pass list are the components whose OnEnable ran and whose
+// OnDisable has not; a component added during the pass is not started yet.
+template <class Fn> void Scene::RunPass(FramePassList& list, Fn&& hook) {
+  list.ForEach([&](Component& c) {
+    if (c.started_ && c.enabled_ && !c.destroyed_) hook(c);
+  });
+}
+
+void Scene::FixedUpdate() { RunPass(fixedUpdates_, [](Component& c) { c.FixedUpdate(); }); }
+void Scene::Update() { RunPass(updates_, [](Component& c) { c.Update(); }); }
+void Scene::LateUpdate() { RunPass(lateUpdates_, [](Component& c) { c.LateUpdate(); }); }
 
 void Scene::Destroy(GameObject& object) {
   if (object.destroyPending_) return;
@@ -174,10 +195,25 @@ void Scene::RemoveObjects(std::vector<GameObject*>& doomed) {
   } else {
     RemoveRoot(top);
   }
-  auto isDoomed = [&](const std::unique_ptr<GameObject>& g) {
-    return std::find(doomed.begin(), doomed.end(), g.get()) != doomed.end();
-  };
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isDoomed), objects_.end());
+  for (GameObject* g : doomed) DropObject(*g);
+}
+
+void Scene::DropObject(GameObject& object) {
+  size_t index = object.sceneIndex_;
+  objects_[index].reset();
+  ++removedObjects_;
+  if (index + 1 == objects_.size())  // the newest goes first on unload: keep the list short
+    while (!objects_.empty() && !objects_.back()) {
+      objects_.pop_back();
+      --removedObjects_;
+    }
+}
+
+void Scene::SqueezeObjects() {
+  if (removedObjects_ * 2 <= objects_.size()) return;
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+  removedObjects_ = 0;
 }
 
 void Scene::FlushDestroyed() {
@@ -198,38 +234,67 @@ void Scene::FlushDestroyed() {
     }
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
+    std::vector<GameObject*> doomed;
     for (const Ref<GameObject>& ref : objs) {
       GameObject* g = ref.TryGet();  // empty once it went with an ancestor's tree
       if (!g) continue;
-      std::vector<GameObject*> doomed;
+      doomed.clear();
       CollectTree(*g, doomed);
       RemoveObjects(doomed);
     }
   }
+  // Between frames nothing walks the lists; squeezing once holes are the
+  // majority keeps each removal constant on average.
+  SqueezeObjects();
+  if (removedRoots_ * 2 > roots_.size()) SqueezeRoots();
 }
 
 GameObject* Scene::Find(std::string_view name) const {
   for (auto& g : objects_)
-    if (!g->isTemplate_ && g->name() == name && g->activeInHierarchy()) return g.get();
+    if (g && !g->isTemplate_ && g->name() == name && g->activeInHierarchy()) return g.get();
   return nullptr;
 }
 
+const std::vector<GameObject*>& Scene::roots() const {
+  SqueezeRoots();
+  return roots_;
+}
+
+void Scene::SqueezeRoots() const {
+  if (removedRoots_ == 0) return;
+  std::erase(roots_, nullptr);
+  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
+  removedRoots_ = 0;
+}
+
 void Scene::AddRoot(GameObject& object) {
-  if (!object.isTemplate_) roots_.push_back(&object);
+  if (object.isTemplate_) return;
+  object.rootIndex_ = roots_.size();
+  roots_.push_back(&object);
 }
 
 void Scene::RemoveRoot(GameObject& object) {
-  roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+  size_t index = object.rootIndex_;
+  if (index >= roots_.size() || roots_[index] != &object) return;  // not a root
+  roots_[index] = nullptr;
+  ++removedRoots_;
+  while (!roots_.empty() && !roots_.back()) {
+    roots_.pop_back();
+    --removedRoots_;
+  }
 }
 
 int Scene::RootIndex(const GameObject& object) const {
+  SqueezeRoots();
   return static_cast<int>(std::find(roots_.begin(), roots_.end(), &object) - roots_.begin());
 }
 
 void Scene::SetRootIndex(GameObject& object, int index) {
   RemoveRoot(object);
+  SqueezeRoots();
   size_t at = std::min(static_cast<size_t>(std::max(index, 0)), roots_.size());
   roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), &object);
+  for (size_t i = at; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
 }
 
 }  // namespace pg

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/object/frame_pass_list.h"
 #include "engine/object/game_object.h"
 
 namespace pg {
@@ -54,26 +55,25 @@ class Scene {
 
   // Scene-wide searches over live (non-template) objects in hierarchy order.
   template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-    for (GameObject* root : roots_)
+    for (GameObject* root : roots())
       if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (GameObject* root : roots_)
+    for (GameObject* root : roots())
       for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
     return out;
   }
   GameObject* Find(std::string_view name) const;  // first active object with that name
 
-  const std::vector<GameObject*>& roots() const { return roots_; }
-  size_t objectCount() const { return objects_.size(); }
+  const std::vector<GameObject*>& roots() const;
+  size_t objectCount() const { return objects_.size() - removedObjects_; }
 
-  // Frame phases, called by Engine.
+  // Frame phases, called by Engine. Each pass calls the hook of every started,
+  // enabled component of an active object, in object creation order; objects
+  // made during the pass wait for the next one.
   void RunPendingStarts();
-  // Calls fn(Component&) for every started, enabled component of an active object.
-  // Objects made during the pass wait for the next one.
-  template <class Fn> void ForEachActiveComponent(Fn&& fn);
   void FixedUpdate();
   void Update();
   void LateUpdate();
@@ -102,31 +102,26 @@ class Scene {
                         std::vector<GameObject*>& made);
   void CollectTree(GameObject& object, std::vector<GameObject*>& out);
   void RemoveObjects(std::vector<GameObject*>& doomed);
+  void DropObject(GameObject& object);
+  void SqueezeObjects();
+  void SqueezeRoots() const;
+  template <class Fn> void RunPass(FramePassList& list, Fn&& hook);
 
   std::string name_;
+  // Creation order; a removed object leaves a null until the list is squeezed.
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
+  size_t removedObjects_ = 0;
+  uint64_t objectsCreated_ = 0;
+  // Hierarchy order of the roots; removing one leaves a null that roots()
+  // squeezes out, so removing any root costs the same.
+  mutable std::vector<GameObject*> roots_;
+  mutable size_t removedRoots_ = 0;
   // Handles, not pointers: a queued entry may die before the flush (with its
   // object, by DestroyImmediate, or in an earlier OnDestroy of the same flush).
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
+  FramePassList fixedUpdates_, updates_, lateUpdates_;
 };
-
-template <class Fn> void Scene::ForEachActiveComponent(Fn&& fn) {
-  size_t count = objects_.size();
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject& g = *objects_[i];
-    if (g.isTemplate_ || !g.activeInHierarchy()) continue;
-    size_t n = g.components_.size();
-    for (size_t k = 0; k < n && k < g.components_.size(); ++k) {
-      Component& c = *g.components_[k];
-      unsigned stamp = GameObject::activationChanges_;
-      if (c.started_ && c.enabled_ && !c.destroyed_ && c.enabledCalled_) fn(c);
-      // Only a callback that switched some object on or off can have stopped this one.
-      if (stamp != GameObject::activationChanges_ && !g.activeInHierarchy()) break;
-    }
-  }
-}
 
 }  // namespace pg

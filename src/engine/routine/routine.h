@@ -86,11 +86,13 @@ class RoutineScheduler final : public EngineModule {
   // Starts a routine owned by `owner` (null for none). An owner that is not
   // active and enabled gets no routine: the handle is empty.
   RoutineHandle Start(Component* owner, Routine routine);
+  // A stopped routine and the nested children it awaits never run another line;
+  // routines that waited on one of them with Wait() go on as if it had ended.
   void Stop(RoutineHandle handle);
   void StopAll(const Component& owner);
   void StopAll();
   bool IsRunning(RoutineHandle handle) const;
-  size_t runningCount() const { return entries_.size(); }
+  size_t runningCount() const { return liveCount_; }
 
   // Frame loop: resume every routine whose wait is over.
   void ResumeAll();
@@ -103,32 +105,49 @@ class RoutineScheduler final : public EngineModule {
   bool WaitFor(uint64_t waiter, RoutineHandle target);
 
  private:
+  // Entries live in reused slots; an id is the slot with its generation, so a
+  // handle kept after its routine ended never names the routine that reuses it.
   struct Entry {
     Routine::Handle handle;
     Ref<Component> owner;
-    bool hasOwner = false;
-    uint64_t parent = 0;  // a nested child stops with its parent
+    uint64_t ownerKey = 0;  // 0: no owner
+    uint32_t generation = 1;
+    bool live = false;
+    bool running = false;
+    bool stopping = false;  // never resumed again; freed once it is not executing
+    uint32_t parent = 0;    // slot of the routine that awaits it as a nested child
+    uint32_t child = 0;     // slot of the nested child it awaits
     WaitKind wait = WaitKind::None;
     float waitLeft = 0;
     std::function<bool()> condition;
-    uint64_t waitingOn = 0;
     long suspendedFrame = -1;
-    bool running = false;
-    bool stopRequested = false;
-    std::vector<uint64_t> waiters;
+    std::vector<uint64_t> waiters;  // ids woken when it ends
+    uint32_t orderIndex = 0;        // place in order_
+    uint32_t prevOfOwner = 0, nextOfOwner = 0;
+  };
+  struct OwnerList {
+    uint32_t head = 0, tail = 0;
   };
 
-  uint64_t Register(Component* owner, Routine::Handle h, uint64_t parent);
-  void Resume(uint64_t id);
-  bool ReadyToResume(Entry& e);
-  void Finish(uint64_t id);
-  void Erase(uint64_t id);
-  void WakeWaiters(std::vector<uint64_t> waiters);
+  uint64_t Register(Component* owner, Routine::Handle h, uint32_t parent);
+  uint32_t SlotOf(uint64_t id) const;  // 0 unless the id names a live entry
+  uint64_t IdOf(uint32_t slot) const;
+  void Resume(uint32_t slot);
+  bool ReadyToResume(uint32_t slot);
+  void Finish(uint32_t slot);
+  void StopGroup(const std::vector<uint32_t>& slots);
+  void Erase(uint32_t slot);
+  void WakeWaiters(const std::vector<uint64_t>& waiters);
+  void CompactOrderWhenIdle();
 
   const Time& time_;
-  std::unordered_map<uint64_t, Entry> entries_;
-  std::vector<uint64_t> order_;  // start order, so resumption is deterministic
-  uint64_t nextId_ = 0;
+  std::vector<Entry> entries_{Entry{}};  // slot 0 is never used
+  std::vector<uint32_t> freeSlots_;
+  std::vector<uint32_t> order_;  // slots in start order, 0 where one ended: resumption is deterministic
+  size_t endedInOrder_ = 0;
+  std::unordered_map<uint64_t, OwnerList> byOwner_;  // keyed by the owner's handle
+  size_t liveCount_ = 0;
+  int busy_ = 0;  // > 0 while order_ is walked; it is compacted only outside
 };
 
 struct Routine::ChildAwaiter {

@@ -47,7 +47,7 @@ void Place(TweenId seqId, float at, Tween t) {
     child->loops = 1;
   }
   at = std::max(0.0f, at);
-  child->parent = seqId.slot;
+  b.engine->Adopt(*child, seqId.slot);
   child->playing = true;
   b.seq->entries.push_back({at, t.id().slot, {}});
   b.seq->duration = std::max(b.seq->duration, at + child->total());

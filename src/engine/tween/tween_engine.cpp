@@ -25,35 +25,39 @@ constexpr int kLoopsDropped = 1024;
 
 }  // namespace
 
-TweenEngine::TweenEngine(const Time& time) : time_(time) { slots_.push_back(nullptr); }
+TweenEngine::TweenEngine(const Time& time) : time_(time) {}
 
 TweenEngine::~TweenEngine() = default;
 
 void TweenEngine::SetCapacity(int tweens, int sequences) {
   size_t n = static_cast<size_t>(std::max(0, tweens) + std::max(0, sequences)) + 1;
-  slots_.reserve(n);
+  Reserve(n);
   roots_.reserve(n);
   free_.reserve(n);
+}
+
+void TweenEngine::Reserve(size_t slots) {
+  while (blocks_.size() * kBlockSize < slots) blocks_.push_back(std::make_unique<Node[]>(kBlockSize));
 }
 
 int TweenEngine::activeCount() const {
   int count = 0;
   for (uint32_t slot : roots_) {
-    const Node& n = *slots_[slot];
+    const Node& n = NodeAt(slot);
     if (!n.dead && n.parent == 0) ++count;
   }
   return count;
 }
 
 Node* TweenEngine::Find(TweenId id) {
-  if (id.slot == 0 || id.slot >= slots_.size()) return nullptr;
-  Node* n = slots_[id.slot].get();
+  if (id.slot == 0 || id.slot >= slotCount_) return nullptr;
+  Node* n = &NodeAt(id.slot);
   return n->id == id.id && !n->dead ? n : nullptr;
 }
 
 Node& TweenEngine::RootOf(Node& node) {
   Node* n = &node;
-  while (n->parent != 0) n = slots_[n->parent].get();
+  while (n->parent != 0) n = &NodeAt(n->parent);
   return *n;
 }
 
@@ -63,10 +67,10 @@ TweenId TweenEngine::Allocate() {
     slot = free_.back();
     free_.pop_back();
   } else {
-    slot = static_cast<uint32_t>(slots_.size());
-    slots_.push_back(std::make_unique<Node>());
+    slot = slotCount_++;
+    Reserve(slotCount_);
   }
-  Node& n = *slots_[slot];
+  Node& n = NodeAt(slot);
   n.id = NextId();
   roots_.push_back(slot);
   return {slot, n.id};
@@ -78,6 +82,11 @@ TweenId TweenEngine::CreateTweener(std::unique_ptr<tween_detail::TweenPlugin> pl
   n.plugin = std::move(plugin);
   n.duration = std::max(0.0f, duration);
   return id;
+}
+
+void TweenEngine::Adopt(Node& child, uint32_t sequenceSlot) {
+  child.parent = sequenceSlot;
+  sweepDue_ = true;
 }
 
 TweenId TweenEngine::CreateSequence() {
@@ -96,7 +105,7 @@ void TweenEngine::Advance(float scaledDelta, float unscaledDelta) {
   // Tweens started during this pass wait for the next frame.
   size_t count = roots_.size();
   for (size_t i = 0; i < count; ++i) {
-    Node& n = *slots_[roots_[i]];
+    Node& n = NodeAt(roots_[i]);
     if (n.dead || n.parent != 0) continue;
     if (!tween_detail::TargetsAlive(n)) {
       KillNode(n);
@@ -183,7 +192,7 @@ int TweenEngine::KillTarget(const tween_detail::TargetKey& key, bool complete) {
   ++depth_;
   size_t count = roots_.size();
   for (size_t i = 0; i < count; ++i) {
-    Node& n = *slots_[roots_[i]];
+    Node& n = NodeAt(roots_[i]);
     if (n.dead || n.parent != 0 || !(n.target == key)) continue;
     Kill(n, complete);
     ++killed;
@@ -196,7 +205,7 @@ void TweenEngine::KillAll() {
   ++depth_;
   size_t count = roots_.size();
   for (size_t i = 0; i < count; ++i) {
-    Node& n = *slots_[roots_[i]];
+    Node& n = NodeAt(roots_[i]);
     if (!n.dead && n.parent == 0) KillNode(n);
   }
   --depth_;
@@ -215,15 +224,17 @@ void TweenEngine::KillNode(Node& node) {
   tween_detail::Callback onKill = std::move(node.onKill);
   node.onKill = nullptr;
   markDead(node, markDead);
+  sweepDue_ = true;
   if (onKill) onKill();
 }
 
 void TweenEngine::Sweep() {
-  if (depth_ > 0) return;
+  if (depth_ > 0 || !sweepDue_) return;
+  sweepDue_ = false;
   doomed_.clear();
   size_t keep = 0;
   for (uint32_t slot : roots_) {
-    Node& n = *slots_[slot];
+    Node& n = NodeAt(slot);
     if (n.parent != 0) continue;  // owned by its sequence now
     if (n.dead) {
       doomed_.push_back(slot);
@@ -236,7 +247,7 @@ void TweenEngine::Sweep() {
 }
 
 void TweenEngine::Free(uint32_t slot) {
-  Node& n = *slots_[slot];
+  Node& n = NodeAt(slot);
   for (auto& en : n.entries)
     if (en.child != 0) Free(en.child);
   n = Node{};

@@ -4,8 +4,9 @@
 // registry); game code uses the handles and functions of tween.h and
 // transform_tweens.h instead.
 //
-// Storage grows as needed: SetCapacity only reserves room up front. Killed tweens
-// are freed when Advance begins or ends, never while user code runs, so callbacks
+// Storage grows as needed: SetCapacity only reserves room up front. Tweens live
+// in blocks of reused slots, so a tween's record never moves. Killed tweens are
+// freed when Advance begins or ends, never while user code runs, so callbacks
 // may kill, start and destroy freely.
 #include <cstdint>
 #include <memory>
@@ -41,10 +42,13 @@ class TweenEngine final : public EngineModule {
   // Used by the handles and the shortcuts (see tween_node.h).
   using Node = tween_detail::Node;
   Node* Find(TweenId id);
-  Node& NodeAt(uint32_t slot) { return *slots_[slot]; }
+  Node& NodeAt(uint32_t slot);  // inline in tween_node.h
+  const Node& NodeAt(uint32_t slot) const;
   Node& RootOf(Node& node);
   TweenId CreateTweener(std::unique_ptr<tween_detail::TweenPlugin> plugin, float duration);
   TweenId CreateSequence();
+  // `child` leaves the top level for the sequence in `sequenceSlot`.
+  void Adopt(Node& child, uint32_t sequenceSlot);
   void Kill(Node& node, bool complete);
   void Complete(Node& node);
   void Restart(Node& node, bool includeDelay, bool play);
@@ -57,11 +61,17 @@ class TweenEngine final : public EngineModule {
   void Free(uint32_t slot);
 
   const Time& time_;
-  std::vector<std::unique_ptr<Node>> slots_;  // slot 0 is never used
+  static constexpr uint32_t kBlockBits = 8;
+  static constexpr uint32_t kBlockSize = 1u << kBlockBits;
+  void Reserve(size_t slots);
+
+  std::vector<std::unique_ptr<Node[]>> blocks_;
+  uint32_t slotCount_ = 1;  // slot 0 is never used
   std::vector<uint32_t> free_;
   std::vector<uint32_t> roots_;  // top-level tweens in start order
   std::vector<uint32_t> doomed_;
-  int depth_ = 0;  // > 0 while tweens run; nothing is freed then
+  bool sweepDue_ = false;  // a top-level tween died or joined a sequence
+  int depth_ = 0;          // > 0 while tweens run; nothing is freed then
 };
 
 }  // namespace pg

@@ -11,6 +11,7 @@
 #include "engine/tween/animation_curve.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_engine.h"
 
 namespace pg {
 
@@ -91,4 +92,12 @@ struct Node {
 };
 
 }  // namespace tween_detail
+
+inline tween_detail::Node& TweenEngine::NodeAt(uint32_t slot) {
+  return blocks_[slot >> kBlockBits][slot & (kBlockSize - 1)];
+}
+inline const tween_detail::Node& TweenEngine::NodeAt(uint32_t slot) const {
+  return blocks_[slot >> kBlockBits][slot & (kBlockSize - 1)];
+}
+
 }  // namespace pg

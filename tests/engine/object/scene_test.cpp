@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,77 @@ TEST_F(ObjectTest, TimeScaleSixRunsMoreFixedStepsNotLongerOnes) {
   EXPECT_NEAR(normal, 50, 1);
   EXPECT_NEAR(s.steps - normal, 300, 1);
   EXPECT_FLOAT_EQ(s.lastDelta, 0.02f);
+}
+
+// Passes call components in object creation order, whatever order they were
+// enabled in, see changes made earlier in the same pass, and reach every class
+// that overrides the hook, also one that inherits ComponentOf from its base.
+TEST_F(ObjectTest, PassesFollowCreationOrderAndSeeChangesMadeDuringThePass) {
+  struct Ticks : ComponentOf<Ticks> {
+    std::function<void()> onUpdate;
+    void Update() override {
+      if (gTrace) gTrace->push_back(gameObject().name());
+      if (onUpdate) onUpdate();
+    }
+  };
+  struct Quiet : ComponentOf<Quiet> {};
+  struct LoudSubclass : Quiet {
+    void Update() override { if (gTrace) gTrace->push_back(gameObject().name() + ":sub"); }
+  };
+  struct LateOnly : ComponentOf<LateOnly> {
+    void LateUpdate() override { if (gTrace) gTrace->push_back(gameObject().name() + ":late"); }
+  };
+  GameObject& a = scene.CreateObject("a");
+  GameObject& b = scene.CreateObject("b");
+  GameObject& c = scene.CreateObject("c");
+  GameObject& d = scene.CreateObject("d");
+  a.AddComponent<Ticks>();
+  Ticks& bt = b.AddComponent<Ticks>();
+  c.AddComponent<Ticks>();
+  Ticks& dt = d.AddComponent<Ticks>();
+  b.AddComponent<LoudSubclass>();
+  b.AddComponent<LateOnly>();
+  Frame();
+  // Back from the pool last, still updated first.
+  a.SetActive(false);
+  a.SetActive(true);
+  dt.SetEnabled(false);
+  bt.onUpdate = [&] {
+    c.SetActive(false);
+    dt.SetEnabled(true);
+  };
+  trace.clear();
+  Frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "b:sub", "d", "b:late"}));
+}
+
+// Passes skip classes that lack the hook; any doubt means calling it.
+TEST(FramePassesTest, AClassJoinsThePassesOfTheHooksItOverrides) {
+  struct None : ComponentOf<None> {};
+  struct Late : ComponentOf<Late> {
+   protected:
+    void LateUpdate() override {}
+  };
+  struct PrivateFixed : ComponentOf<PrivateFixed> {
+   private:
+    void FixedUpdate() override {}
+  };
+  struct Inherited : ComponentOf<Inherited, Late> {};
+  struct Unknown : Component {
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+  };
+  struct Case {
+    const char* name;
+    std::unique_ptr<Component> component;
+    unsigned passes;
+  } cases[] = {
+      {"none", std::make_unique<None>(), 0},
+      {"late", std::make_unique<Late>(), kLateUpdatePass},
+      {"private fixed", std::make_unique<PrivateFixed>(), kFixedUpdatePass},
+      {"inherited", std::make_unique<Inherited>(), kLateUpdatePass},
+      {"not a ComponentOf", std::make_unique<Unknown>(), kAllPasses},
+  };
+  for (auto& c : cases) EXPECT_EQ(c.component->framePasses(), c.passes) << c.name;
 }
 
 // Destroy requests that outlive their target: the flush must skip them, not read

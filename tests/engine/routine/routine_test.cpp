@@ -126,16 +126,61 @@ TEST_F(RoutineTest, StoppingARoutineWakesItsWaitersAndItsNestedChildGoesWithIt) 
     woke = true;
   };
   StartRoutine(host, waiter(counter, waiterWoke));
-  auto nesting = [](int& n) -> Routine { co_await Counter(n); };
+  auto nesting = [](int& n, bool& after) -> Routine {
+    co_await Counter(n);
+    after = true;
+  };
   int nestedTicks = 0;
-  RoutineHandle parent = StartRoutine(host, nesting(nestedTicks));
+  bool parentWentOn = false;
+  RoutineHandle parent = StartRoutine(host, nesting(nestedTicks, parentWentOn));
   Frames(1);
   StopRoutine(counter);
   StopRoutine(parent);
   EXPECT_TRUE(waiterWoke);
+  EXPECT_FALSE(parentWentOn);
   Frames(2);
   EXPECT_EQ(nestedTicks, 2);
+  EXPECT_FALSE(parentWentOn);
   EXPECT_EQ(engine.routines().runningCount(), 0u);
+}
+
+Routine Nested(std::vector<std::string>& trace, std::string name, int depth) {
+  if (depth > 0) co_await Nested(trace, name + ">", depth - 1);
+  else
+    for (;;) co_await NextFrame();
+  trace.push_back(name + " went on");
+}
+
+Routine WaitOn(std::vector<std::string>& trace, RoutineHandle target) {
+  co_await Wait(target);
+  trace.push_back("waiter went on");
+}
+
+// The awaited child and grandchild stop with their parent; none of them, and no
+// routine of the same owner waiting on another of its routines, runs a line more.
+TEST_F(RoutineTest, AStoppedRoutineNeverRunsPastItsAwait) {
+  struct Case {
+    const char* name;
+    void (*act)(World&, RoutineHandle parent);
+  } cases[] = {
+      {"stopped", [](World&, RoutineHandle parent) { StopRoutine(parent); }},
+      {"owner disabled", [](World& t, RoutineHandle) { t.host.SetEnabled(false); }},
+      {"owner deactivated", [](World& t, RoutineHandle) { t.object.SetActive(false); }},
+      {"owner destroyed", [](World& t, RoutineHandle) { t.scene.Destroy(t.object); }},
+  };
+  for (auto& c : cases) {
+    World t;
+    int ticks = 0;
+    // Started before its waiter, so an owner stopping in start order meets it first.
+    RoutineHandle sibling = StartRoutine(t.host, Counter(ticks));
+    StartRoutine(t.host, WaitOn(t.trace, sibling));
+    RoutineHandle parent = StartRoutine(t.host, Nested(t.trace, "parent", 2));
+    t.Frames(2);
+    c.act(t, parent);
+    t.Frames(3);
+    EXPECT_EQ(t.trace, std::vector<std::string>{}) << c.name;
+    EXPECT_FALSE(t.engine.routines().IsRunning(parent)) << c.name;
+  }
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfAndAFailureIsLogged) {
@@ -158,6 +203,19 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndAFailureIsLogged) {
   EXPECT_FALSE(afterStop);
   EXPECT_TRUE(capture.sink().Contains("A routine failed: boom"));
   EXPECT_EQ(engine.routines().runningCount(), 0u);
+}
+
+// Slots are reused: a handle kept after its routine ended names nothing.
+TEST_F(RoutineTest, AStaleHandleNeverReachesTheRoutineThatReusedItsSlot) {
+  int first = 0, second = 0;
+  RoutineHandle old = StartRoutine(host, Counter(first));
+  StopRoutine(old);
+  RoutineHandle fresh = StartRoutine(host, Counter(second));
+  StopRoutine(old);
+  EXPECT_FALSE(engine.routines().IsRunning(old));
+  EXPECT_TRUE(engine.routines().IsRunning(fresh));
+  Frames(1);
+  EXPECT_EQ(second, 2);
 }
 
 TEST_F(RoutineTest, InactiveOwnerGetsNoRoutine) {

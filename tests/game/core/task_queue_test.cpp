@@ -45,10 +45,12 @@ TEST_F(TaskQueueTest, ARunnerStoppedFromOutsideDoesNotLeaveTheQueueExecuting) {
   queue.EnqueueTask(Task("a", 5));
   queue.EnqueueTask(Task("b", 0));
   Frames(1);
-  queue.SetEnabled(false);  // stops the runner mid-task
+  queue.SetEnabled(false);  // stops the runner mid-task; the next task stays queued
+  EXPECT_EQ(trace, (std::vector<std::string>{"a start 0"}));
+  EXPECT_EQ(queue.pendingCount(), 1u);
   queue.SetEnabled(true);
   EXPECT_FALSE(queue.isExecuting());
-  queue.EnqueueTask(Task("c", 0));
+  queue.EnqueueTask(Task("c", 0));  // a fresh runner takes the queue from "b"
   EXPECT_EQ(trace, (std::vector<std::string>{"a start 0", "b start 1", "b end 1", "c start 1", "c end 1"}));
 }
 
