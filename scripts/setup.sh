@@ -9,7 +9,6 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbox2d-dev libopenal-dev
   librsvg2-dev libcairo2-dev nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   fonts-comfortaa fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )
