@@ -3,12 +3,12 @@
 // Each Engine has its own table, so two engines never share an instance. Entries
 // are handles: a destroyed component reads as absent, and the engine forgets a
 // scene's entries when it unloads that scene.
-#include <atomic>
 #include <cstddef>
 #include <vector>
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/service/type_slot.h"
 
 namespace pg {
 
@@ -30,14 +30,7 @@ class SceneSingletons {
   }
 
  private:
-  static size_t NextSlot() {
-    static std::atomic<size_t> next{0};
-    return next++;
-  }
-  template <class T> static size_t SlotOf() {
-    static const size_t slot = NextSlot();
-    return slot;
-  }
+  template <class T> static size_t SlotOf() { return TypeSlot<SceneSingletons>::Of<T>(); }
   Ref<Component>& Slot(size_t index) {
     if (index >= slots_.size()) slots_.resize(index + 1);
     return slots_[index];

@@ -2,10 +2,11 @@
 // ServiceRegistry: one instance of each service type, owned elsewhere and found by
 // type. Each Engine has its own, so two engines in one process never share a
 // service. Lookups are a vector index: a type's slot is fixed at first use.
-#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <vector>
+
+#include "engine/service/type_slot.h"
 
 namespace pg {
 
@@ -34,14 +35,7 @@ class ServiceRegistry {
   }
 
  private:
-  static size_t NextSlot() {
-    static std::atomic<size_t> next{0};
-    return next++;
-  }
-  template <class T> static size_t SlotOf() {
-    static const size_t slot = NextSlot();
-    return slot;
-  }
+  template <class T> static size_t SlotOf() { return TypeSlot<ServiceRegistry>::Of<T>(); }
   void*& Slot(size_t index) {
     if (index >= slots_.size()) slots_.resize(index + 1, nullptr);
     return slots_[index];
