@@ -44,6 +44,7 @@ GameObject& BuildTemplate(Scene& scene, const PrefabRecord& record, const Compon
       fields.RejectUnread();
     }
   }
+  context.FinishComponentLookups();
   return root;
 }
 
