@@ -28,7 +28,7 @@ GameObject& PrefabContext::Resolve(const JsonReader& pathField) const {
   return *found;
 }
 
-void PrefabContext::FinishComponentLookups() const {
+void PrefabContext::FinishComponentLookups() {
   auto lookups = std::move(afterComponents_);
   afterComponents_.clear();
   for (const auto& lookup : lookups) lookup();

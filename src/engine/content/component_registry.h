@@ -40,11 +40,11 @@ class PrefabContext {
     });
   }
   // BuildTemplate calls it once the last component is added.
-  void FinishComponentLookups() const;
+  void FinishComponentLookups();
 
  private:
   GameObject* root_;
-  // Filled through the const context the readers get.
+  // Filled through the const view the readers get.
   mutable std::vector<std::function<void()>> afterComponents_;
 };
 

@@ -3,8 +3,8 @@
 // scene (Scene::CreateTemplate), which callers then copy with Scene::Instantiate.
 // All objects are created first and the components added after, so a component's
 // fields may name any object of the template, and through
-// PrefabContext::ResolveComponent any component of it. A component type the registry does
-// not know is left out and reported in `unknownTypes`.
+// PrefabContext::ResolveComponent any component of it. A component type the
+// registry does not know is left out and reported in `unknownTypes`.
 #include <string>
 #include <vector>
 
