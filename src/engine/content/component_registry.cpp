@@ -28,6 +28,12 @@ GameObject& PrefabContext::Resolve(const JsonReader& pathField) const {
   return *found;
 }
 
+void PrefabContext::FinishComponentLookups() {
+  auto lookups = std::move(afterComponents_);
+  afterComponents_.clear();
+  for (const auto& lookup : lookups) lookup();
+}
+
 void ComponentRegistry::Register(std::string type, Factory factory) {
   if (factories_.count(type)) throw std::logic_error("component type registered twice: " + type);
   factories_.emplace(std::move(type), std::move(factory));

@@ -7,9 +7,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/content/json_reader.h"
 #include "engine/object/game_object.h"
+#include "engine/object/ref.h"
 
 namespace pg {
 
@@ -22,9 +25,27 @@ class PrefabContext {
   GameObject* Find(std::string_view path) const;
   // Find() of a path field; fails naming the field when nothing is there.
   GameObject& Resolve(const JsonReader& pathField) const;
+  // Resolve() of a path field, then the T on that object into `out`. The lookup
+  // waits until every component of the template is added, since the object is
+  // often a child whose components come later; it fails naming the field when
+  // the object has no T. `out` must stay put until then.
+  template <class T>
+  void ResolveComponent(const JsonReader& pathField, Ref<T>& out) const {
+    GameObject& object = Resolve(pathField);
+    afterComponents_.push_back([&object, &out, pathField] {
+      T* component = object.GetComponent<T>();
+      if (!component)
+        pathField.Fail("the object '" + Clip(pathField.AsString()) + "' has no " + ShortTypeName(typeid(T)));
+      out = component;
+    });
+  }
+  // BuildTemplate calls it once the last component is added.
+  void FinishComponentLookups();
 
  private:
   GameObject* root_;
+  // Filled through the const view the readers get.
+  mutable std::vector<std::function<void()>> afterComponents_;
 };
 
 class ComponentRegistry {

@@ -27,7 +27,7 @@ GameObject& BuildTemplate(Scene& scene, const PrefabRecord& record, const Compon
                           std::vector<std::string>* unknownTypes) {
   std::vector<std::pair<const PrefabNode*, GameObject*>> made;
   GameObject& root = CreateTree(scene, record.root, nullptr, made);
-  const PrefabContext context(root);
+  PrefabContext context(root);
   for (auto [node, object] : made) {
     for (const PrefabComponent& component : node->components) {
       const ComponentRegistry::Factory* factory = registry.Find(component.type);
@@ -44,6 +44,7 @@ GameObject& BuildTemplate(Scene& scene, const PrefabRecord& record, const Compon
       fields.RejectUnread();
     }
   }
+  context.FinishComponentLookups();
   return root;
 }
 

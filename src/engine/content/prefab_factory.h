@@ -2,8 +2,9 @@
 // BuildTemplate: turns a PrefabRecord into an inert template object tree in a
 // scene (Scene::CreateTemplate), which callers then copy with Scene::Instantiate.
 // All objects are created first and the components added after, so a component's
-// fields may name any object of the template. A component type the registry does
-// not know is left out and reported in `unknownTypes`.
+// fields may name any object of the template, and through
+// PrefabContext::ResolveComponent any component of it. A component type the
+// registry does not know is left out and reported in `unknownTypes`.
 #include <string>
 #include <vector>
 

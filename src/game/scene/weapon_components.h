@@ -1,6 +1,6 @@
 #pragma once
 // The template factories of the weapon components: Weapon and the seven shooter
-// kinds. Only the fields used so far are read; the others stay authored data.
+// kinds. References to objects of the template are child paths.
 #include "engine/content/component_registry.h"
 
 namespace pg {

@@ -113,7 +113,7 @@ void Weapon::AddStackedWeapon(int otherStackedWeapons) {
 }
 
 void Weapon::UpdateAttachedPipes(int numberOfPipes, const std::vector<Pipe*>* attachedPipes) {
-  speedBoosterText = numberOfPipes > 1 ? fmt::format("{0}x", numberOfPipes) : "";
+  speedBoosterCaption = numberOfPipes > 1 ? fmt::format("{0}x", numberOfPipes) : "";
   Shooter* s = shooter.get();
   if (!s) return;
   s->SetNumberOfAttachedPipes(numberOfPipes, attachedPipes);

@@ -3,11 +3,14 @@
 // same total), hands the liquid feed to its Shooter, and removes itself after a
 // landing that merged it into another weapon.
 // Still minimal: stack counting and the feed hand-over; looks (rarity colours,
-// layers, glow, particles) and damage come with the weapons.
+// layers, glow, particles) and damage come with the weapons. The objects they
+// work on are read already; member names are the template's field names.
 #include <string>
 #include <vector>
 
+#include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/board/building.h"
 #include "game/weapons/shooter.h"
 
@@ -26,9 +29,24 @@ class Weapon final : public ComponentOf<Weapon, Building> {
   int totalStackedWeapons = 0;
   float yStackIncrease = 0.15f;
   Ref<Shooter> shooter;
-  // Shows the number of feeding pipes followed by "x" when there are two or more.
-  std::string speedBoosterText;
+  // The number of feeding pipes followed by "x" when there are two or more, for
+  // speedBoosterText to show.
+  std::string speedBoosterCaption;
   bool mergeGlowShown = false;
+
+  // Authored parts.
+  std::vector<Ref<SpriteRenderer>> weaponBaseSprite;
+  std::vector<Ref<GameObject>> weaponInlineSprite;
+  std::vector<Ref<GameObject>> weaponBackSprite;
+  Ref<GameObject> weaponFillSprite;
+  Ref<GameObject> speedBoosterText;
+  Ref<GameObject> weaponHolder;
+  Ref<SpriteRenderer> mainLayer;
+  std::vector<Ref<GameObject>> layers;
+  Ref<GameObject> stackParticle;
+  Ref<GameObject> mergePossibleGlow;
+  Ref<GameObject> mergeSmokeParticle;
+  Ref<GameObject> shootParticle;
 
   const WeaponDataSO* WeaponData() const;
 
