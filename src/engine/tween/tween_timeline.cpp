@@ -149,9 +149,12 @@ float Node::total() const {
 }
 
 bool TargetsAlive(const Node& n) {
+  const uint64_t stamp = handles::ReleaseCount() + 1;
+  if (n.aliveAt == stamp) return true;  // nothing died since the last look
   if (n.guard.slot != 0 && !handles::Alive(n.guard)) return false;
-  if (!n.target.empty() && !handles::Alive(n.target.object)) return false;
+  if (!n.target.empty() && !(n.target.object == n.guard) && !handles::Alive(n.target.object)) return false;
   if (n.link.slot != 0 && !handles::Alive(n.link)) return false;
+  n.aliveAt = stamp;
   return true;
 }
 
