@@ -1,5 +1,7 @@
 #include "engine/tween/tween_engine.h"
 
+#include <memory>
+
 #include "engine/time/time.h"
 #include "engine/tween/tween_node.h"
 #include "engine/tween/tween_timeline.h"
@@ -76,10 +78,9 @@ TweenId TweenEngine::Allocate() {
   return {slot, n.id};
 }
 
-TweenId TweenEngine::CreateTweener(std::unique_ptr<tween_detail::TweenPlugin> plugin, float duration) {
+TweenId TweenEngine::CreateTweener(float duration) {
   TweenId id = Allocate();
   Node& n = NodeAt(id.slot);
-  n.plugin = std::move(plugin);
   n.duration = std::max(0.0f, duration);
   return id;
 }
@@ -250,7 +251,8 @@ void TweenEngine::Free(uint32_t slot) {
   Node& n = NodeAt(slot);
   for (auto& en : n.entries)
     if (en.child != 0) Free(en.child);
-  n = Node{};
+  std::destroy_at(&n);  // a node holds its plugin in place, so it is remade rather than assigned
+  std::construct_at(&n);
   free_.push_back(slot);
 }
 
