@@ -2,9 +2,9 @@
 // Internal to the tween engine: the record behind a Tween or Sequence handle and
 // the interface of what a tweener animates. Game code uses tween.h and
 // transform_tweens.h.
-#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <utility>
@@ -94,8 +94,8 @@ struct SequenceEntry {
   Callback callback;
 };
 
-// Laid out hot first: a frame step of a plain tweener reads only its first three
-// cache lines (clock and flags; ease, OnUpdate and plugin; the plugin's data).
+// Laid out hot first: a frame step of a plain tweener reads only the first
+// cache lines, its plugin included.
 struct alignas(64) Node {
   uint32_t id = 0;  // matches the handles while the node lives
   bool isSequence = false;
