@@ -119,8 +119,8 @@ class RoutineScheduler final : public EngineModule {
     uint32_t child = 0;     // slot of the nested child it awaits
     WaitKind wait = WaitKind::None;
     float waitLeft = 0;
-    long suspendedFrame = -1;  // with the fields above: all a frame reads of a waiting routine
     std::function<bool()> condition;
+    long suspendedFrame = -1;
     std::vector<uint64_t> waiters;  // ids woken when it ends
     uint32_t orderIndex = 0;        // place in order_
     uint32_t prevOfOwner = 0, nextOfOwner = 0;

@@ -13,11 +13,10 @@ using namespace tween_detail;
 namespace {
 
 // Every transform tween guards the transform's object and targets the transform.
-template <class P, class... Args>
-Tween Make(Transform& t, float duration, Args&&... args) {
+Tween Make(Transform& t, std::unique_ptr<TweenPlugin> plugin, float duration) {
   TweenEngine* e = FindService<TweenEngine>();
   if (!e) return {};
-  TweenId id = MakeTweener<P>(*e, duration, std::forward<Args>(args)...);
+  TweenId id = e->CreateTweener(std::move(plugin), duration);
   Node& n = e->NodeAt(id.slot);
   n.guard = t.gameObject().handle();
   n.target = {n.guard, true};
@@ -27,7 +26,7 @@ Tween Make(Transform& t, float duration, Args&&... args) {
 template <class T>
 Tween MakeValue(Transform& t, T (*get)(const Transform&), void (*set)(Transform&, T), T end, float duration) {
   using Access = TransformAccess<T>;
-  return Make<ValuePlugin<T, Access>>(t, duration, Access{&t, get, set}, end);
+  return Make(t, std::make_unique<ValuePlugin<T, Access>>(Access{&t, get, set}, end), duration);
 }
 
 float& Axis(Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
@@ -95,44 +94,44 @@ Tween ScaleZ(Transform& t, float end, float d) {
 }
 
 Tween Rotate(Transform& t, Vec3 euler, float d, RotateMode mode) {
-  return Make<EulerPlugin>(t, d, t, false, euler, mode);
+  return Make(t, std::make_unique<EulerPlugin>(t, false, euler, mode), d);
 }
 Tween LocalRotate(Transform& t, Vec3 euler, float d, RotateMode mode) {
-  return Make<EulerPlugin>(t, d, t, true, euler, mode);
+  return Make(t, std::make_unique<EulerPlugin>(t, true, euler, mode), d);
 }
 Tween RotateQuaternion(Transform& t, Quat end, float d) {
-  return Make<QuaternionPlugin>(t, d, t, false, end);
+  return Make(t, std::make_unique<QuaternionPlugin>(t, false, end), d);
 }
 Tween LocalRotateQuaternion(Transform& t, Quat end, float d) {
-  return Make<QuaternionPlugin>(t, d, t, true, end);
+  return Make(t, std::make_unique<QuaternionPlugin>(t, true, end), d);
 }
 
 Tween PunchScale(Transform& t, Vec3 punch, float d, int vibrato, float elasticity) {
-  return Make<PunchPlugin>(t, d, t, false, punch, d, vibrato, elasticity);
+  return Make(t, std::make_unique<PunchPlugin>(t, false, punch, d, vibrato, elasticity), d);
 }
 Tween PunchRotation(Transform& t, Vec3 punch, float d, int vibrato, float elasticity) {
-  return Make<PunchPlugin>(t, d, t, true, punch, d, vibrato, elasticity);
+  return Make(t, std::make_unique<PunchPlugin>(t, true, punch, d, vibrato, elasticity), d);
 }
 
 Tween Jump(Transform& t, Vec3 end, float power, int jumps, float d) {
-  return Make<JumpPlugin>(t, d, t, false, end, power, jumps);
+  return Make(t, std::make_unique<JumpPlugin>(t, false, end, power, jumps), d);
 }
 Tween LocalJump(Transform& t, Vec3 end, float power, int jumps, float d) {
-  return Make<JumpPlugin>(t, d, t, true, end, power, jumps);
+  return Make(t, std::make_unique<JumpPlugin>(t, true, end, power, jumps), d);
 }
 
 Tween Path(Transform& t, std::vector<Vec3> waypoints, float d, int resolution) {
-  return Make<PathPlugin>(t, d, t, std::move(waypoints), resolution);
+  return Make(t, std::make_unique<PathPlugin>(t, std::move(waypoints), resolution), d);
 }
 
 Tween BlendableMove(Transform& t, Vec3 by, float d) {
-  return Make<BlendPlugin>(t, d, t, BlendProperty::Position, by);
+  return Make(t, std::make_unique<BlendPlugin>(t, BlendProperty::Position, by), d);
 }
 Tween BlendableLocalMove(Transform& t, Vec3 by, float d) {
-  return Make<BlendPlugin>(t, d, t, BlendProperty::LocalPosition, by);
+  return Make(t, std::make_unique<BlendPlugin>(t, BlendProperty::LocalPosition, by), d);
 }
 Tween BlendableScale(Transform& t, Vec3 by, float d) {
-  return Make<BlendPlugin>(t, d, t, BlendProperty::LocalScale, by);
+  return Make(t, std::make_unique<BlendPlugin>(t, BlendProperty::LocalScale, by), d);
 }
 
 }  // namespace pg::tween

@@ -68,8 +68,9 @@ Tween MakeValue(tween::Getter<T> getter, tween::Setter<T> setter, T end, float d
   TweenEngine* e = Tweens();
   if (!e || !getter || !setter) return {};
   using Access = tween_detail::FunctionAccess<T>;
-  return Tween(tween_detail::MakeTweener<tween_detail::ValuePlugin<T, Access>>(
-      *e, duration, Access{std::move(getter), std::move(setter)}, end));
+  auto plugin = std::make_unique<tween_detail::ValuePlugin<T, Access>>(
+      Access{std::move(getter), std::move(setter)}, end);
+  return Tween(e->CreateTweener(std::move(plugin), duration));
 }
 
 }  // namespace
@@ -249,7 +250,8 @@ Tween ToValue(Getter<Color> g, Setter<Color> s, Color end, float d) {
 Tween ToAlpha(Getter<Color> getter, Setter<Color> setter, float endAlpha, float duration) {
   TweenEngine* e = Tweens();
   if (!e || !getter || !setter) return {};
-  return Tween(tween_detail::MakeTweener<AlphaPlugin>(*e, duration, std::move(getter), std::move(setter), endAlpha));
+  return Tween(e->CreateTweener(std::make_unique<AlphaPlugin>(std::move(getter), std::move(setter), endAlpha),
+                                duration));
 }
 
 Sequence MakeSequence() {

@@ -1,7 +1,5 @@
 #include "engine/tween/tween_engine.h"
 
-#include <memory>
-
 #include "engine/time/time.h"
 #include "engine/tween/tween_node.h"
 #include "engine/tween/tween_timeline.h"
@@ -78,9 +76,10 @@ TweenId TweenEngine::Allocate() {
   return {slot, n.id};
 }
 
-TweenId TweenEngine::CreateTweener(float duration) {
+TweenId TweenEngine::CreateTweener(std::unique_ptr<tween_detail::TweenPlugin> plugin, float duration) {
   TweenId id = Allocate();
   Node& n = NodeAt(id.slot);
+  n.plugin = std::move(plugin);
   n.duration = std::max(0.0f, duration);
   return id;
 }
@@ -251,8 +250,7 @@ void TweenEngine::Free(uint32_t slot) {
   Node& n = NodeAt(slot);
   for (auto& en : n.entries)
     if (en.child != 0) Free(en.child);
-  std::destroy_at(&n);  // a node holds its plugin in place, so it is remade rather than assigned
-  std::construct_at(&n);
+  n = Node{};
   free_.push_back(slot);
 }
 

@@ -45,7 +45,7 @@ class TweenEngine final : public EngineModule {
   Node& NodeAt(uint32_t slot);  // inline in tween_node.h
   const Node& NodeAt(uint32_t slot) const;
   Node& RootOf(Node& node);
-  TweenId CreateTweener(float duration);  // its plugin comes next: see MakeTweener
+  TweenId CreateTweener(std::unique_ptr<tween_detail::TweenPlugin> plugin, float duration);
   TweenId CreateSequence();
   // `child` leaves the top level for the sequence in `sequenceSlot`.
   void Adopt(Node& child, uint32_t sequenceSlot);

@@ -4,10 +4,7 @@
 // transform_tweens.h.
 #include <cstdint>
 #include <functional>
-#include <cstddef>
 #include <memory>
-#include <new>
-#include <utility>
 #include <vector>
 
 #include "engine/object/handle.h"
@@ -34,43 +31,6 @@ class TweenPlugin {
   virtual bool ApplyFrom(bool /*relative*/) { return false; }
 };
 
-// The plugin of a tweener, kept inside its node when it fits: no allocation of
-// its own, and its data sits next to the node's. Larger ones go to the heap.
-class PluginSlot {
- public:
-  static constexpr size_t kInlineSize = 128;
-  PluginSlot() = default;
-  PluginSlot(const PluginSlot&) = delete;
-  PluginSlot& operator=(const PluginSlot&) = delete;
-  ~PluginSlot() { reset(); }
-
-  template <class P, class... Args>
-  P& emplace(Args&&... args) {
-    reset();
-    P* p;
-    if constexpr (sizeof(P) <= kInlineSize && alignof(P) <= alignof(void*))
-      p = new (buffer_) P(std::forward<Args>(args)...);
-    else
-      p = new P(std::forward<Args>(args)...);
-    plugin_ = p;
-    return *p;
-  }
-  void reset() {
-    if (!plugin_) return;
-    if (static_cast<void*>(plugin_) == static_cast<void*>(buffer_))
-      plugin_->~TweenPlugin();
-    else
-      delete plugin_;
-    plugin_ = nullptr;
-  }
-  explicit operator bool() const { return plugin_ != nullptr; }
-  TweenPlugin* operator->() const { return plugin_; }
-
- private:
-  TweenPlugin* plugin_ = nullptr;
-  alignas(void*) unsigned char buffer_[kInlineSize];  // pointer-aligned: packs against the pointer
-};
-
 struct TweenEase {
   Ease ease = kDefaultEase;
   std::shared_ptr<const AnimationCurve> curve;
@@ -94,8 +54,8 @@ struct SequenceEntry {
   Callback callback;
 };
 
-// Laid out hot first: a frame step of a plain tweener reads only the first
-// cache lines, its plugin included.
+// Laid out hot first: a frame step of a plain tweener reads only the first two
+// cache lines.
 struct alignas(64) Node {
   uint32_t id = 0;  // matches the handles while the node lives
   bool isSequence = false;
@@ -120,10 +80,10 @@ struct alignas(64) Node {
   // handles::ReleaseCount() + 1 when guard, target and link were last found
   // alive; 0 when unknown. Reset whenever one of them changes.
   mutable uint64_t aliveAt = 0;
+  std::unique_ptr<TweenPlugin> plugin;  // tweeners
 
   TweenEase ease;
   Callback onUpdate;
-  PluginSlot plugin;  // tweeners
 
   Handle guard;  // object the plugin writes into
   TargetKey target;
@@ -147,15 +107,4 @@ inline const tween_detail::Node& TweenEngine::NodeAt(uint32_t slot) const {
   return blocks_[slot >> kBlockBits][slot & (kBlockSize - 1)];
 }
 
-namespace tween_detail {
-
-// A tweener animating through a plugin of type P made from `args`.
-template <class P, class... Args>
-TweenId MakeTweener(TweenEngine& engine, float duration, Args&&... args) {
-  TweenId id = engine.CreateTweener(duration);
-  engine.NodeAt(id.slot).plugin.template emplace<P>(std::forward<Args>(args)...);
-  return id;
-}
-
-}  // namespace tween_detail
 }  // namespace pg

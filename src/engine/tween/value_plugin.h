@@ -51,9 +51,9 @@ class ValuePlugin final : public TweenPlugin {
 
  private:
   Access access_;
-  T start_{};  // read on every step, with access_
-  T change_{};
   T end_;
+  T start_{};
+  T change_{};
   bool captured_ = false;
 };
 
