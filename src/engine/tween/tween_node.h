@@ -54,9 +54,10 @@ struct SequenceEntry {
   Callback callback;
 };
 
-// Laid out hot first: a frame step of a plain tweener reads only the first two
-// cache lines.
-struct alignas(64) Node {
+// Laid out hot first: a frame step of a plain tweener reads only the fields up
+// to onUpdate. Not cache-line aligned on purpose: padding costs more in memory
+// traffic over many tweens than it saves.
+struct Node {
   uint32_t id = 0;  // matches the handles while the node lives
   bool isSequence = false;
   bool dead = false;
