@@ -3,12 +3,14 @@
 #include <vector>
 
 namespace pg::handles {
+
+namespace detail {
+constinit TableView gTable;
+}  // namespace detail
+
 namespace {
 
-struct Slot {
-  void* target = nullptr;
-  uint32_t generation = 1;
-};
+using detail::Slot;
 
 struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 reserved
@@ -31,6 +33,8 @@ Handle Acquire(void* target) {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.emplace_back();
+    detail::gTable.slots = t.slots.data();
+    detail::gTable.count = static_cast<uint32_t>(t.slots.size());
   }
   t.slots[index].target = target;
   return {index, t.slots[index].generation};
@@ -42,13 +46,8 @@ void Release(Handle h) {
   Slot& s = t.slots[h.slot];
   s.target = nullptr;
   ++s.generation;
+  ++detail::gTable.releases;
   t.freeSlots.push_back(h.slot);
-}
-
-bool Alive(Handle h) {
-  const Table& t = table();
-  return h.slot != 0 && h.slot < t.slots.size() && t.slots[h.slot].generation == h.generation &&
-         t.slots[h.slot].target != nullptr;
 }
 
 void* Target(Handle h) { return Alive(h) ? table().slots[h.slot].target : nullptr; }

@@ -167,19 +167,28 @@ Self& BasicTween<Self>::SetUpdate(bool ignoreTimeScale) {
 
 template <class Self>
 Self& BasicTween<Self>::SetTarget(const Object& target) {
-  if (Node* n = Resolve(id_)) n->target = {target.handle(), false};
+  if (Node* n = Resolve(id_)) {
+    n->target = {target.handle(), false};
+    n->aliveAt = 0;
+  }
   return self();
 }
 
 template <class Self>
 Self& BasicTween<Self>::SetTarget(const Transform& target) {
-  if (Node* n = Resolve(id_)) n->target = {target.gameObject().handle(), true};
+  if (Node* n = Resolve(id_)) {
+    n->target = {target.gameObject().handle(), true};
+    n->aliveAt = 0;
+  }
   return self();
 }
 
 template <class Self>
 Self& BasicTween<Self>::SetLink(const GameObject& object) {
-  if (Node* n = Resolve(id_)) n->link = object.handle();
+  if (Node* n = Resolve(id_)) {
+    n->link = object.handle();
+    n->aliveAt = 0;
+  }
   return self();
 }
 

@@ -54,6 +54,9 @@ struct SequenceEntry {
   Callback callback;
 };
 
+// Laid out hot first: a frame step of a plain tweener reads only the fields up
+// to onUpdate. Not cache-line aligned on purpose: padding costs more in memory
+// traffic over many tweens than it saves.
 struct Node {
   uint32_t id = 0;  // matches the handles while the node lives
   bool isSequence = false;
@@ -66,6 +69,7 @@ struct Node {
   bool completeRequested = false, killRequested = false;  // asked for during the step
   bool unscaled = false;
   bool relative = false;
+  LoopType loopType = LoopType::Restart;
   uint32_t parent = 0;  // slot of the owning sequence; 0 at the top level
   uint32_t epoch = 0;   // bumped by Restart/Rewind/Complete so a running step stops
 
@@ -73,19 +77,23 @@ struct Node {
   float delay = 0;
   float elapsed = 0;  // since the start, delay included
   int loops = 1;      // -1: for ever
-  LoopType loopType = LoopType::Restart;
+  int loopBase = 0;   // loops dropped from the clock of an endless tween
+  // handles::ReleaseCount() + 1 when guard, target and link were last found
+  // alive; 0 when unknown. Reset whenever one of them changes.
+  mutable uint64_t aliveAt = 0;
+  std::unique_ptr<TweenPlugin> plugin;  // tweeners
+
   TweenEase ease;
+  Callback onUpdate;
 
   Handle guard;  // object the plugin writes into
   TargetKey target;
   Handle link;
-  int loopBase = 0;  // loops dropped from the clock of an endless tween
 
-  Callback onComplete, onKill, onUpdate, onStepComplete;
+  Callback onComplete, onKill, onStepComplete;
 
-  std::unique_ptr<TweenPlugin> plugin;  // tweeners
-  std::vector<SequenceEntry> entries;   // sequences, sorted by time once started
-  float lastInsertAt = 0;               // where Join puts the next tween
+  std::vector<SequenceEntry> entries;  // sequences, sorted by time once started
+  float lastInsertAt = 0;              // where Join puts the next tween
 
   bool endless() const { return loops < 0; }
   float total() const;  // delay + all loops; infinity when endless

@@ -17,10 +17,17 @@ constexpr int kMaxLoopsPerStep = 64;
 
 enum class Enter { None, Start, End };
 
+bool CallNow(Node& n, Callback Node::*which, const Run& run);
+
 // Calls a callback the node holds, unless its object is gone. The callback may
 // replace or clear itself, or kill the node; it is put back only when still wanted.
-bool Call(Node& n, Callback Node::*which, const Run& run) {
-  if (run.quiet || !(n.*which) || !TargetsAlive(n)) return !run.Stopped();
+inline bool Call(Node& n, Callback Node::*which, const Run& run) {
+  if (run.quiet || !(n.*which)) return !run.Stopped();  // the usual case: nothing to call
+  return CallNow(n, which, run);
+}
+
+bool CallNow(Node& n, Callback Node::*which, const Run& run) {
+  if (!TargetsAlive(n)) return !run.Stopped();
   uint32_t id = n.id;
   Callback fn = std::move(n.*which);
   n.*which = nullptr;
@@ -148,10 +155,11 @@ float Node::total() const {
   return delay + duration * static_cast<float>(loops);
 }
 
-bool TargetsAlive(const Node& n) {
+bool CheckTargets(const Node& n) {
   if (n.guard.slot != 0 && !handles::Alive(n.guard)) return false;
-  if (!n.target.empty() && !handles::Alive(n.target.object)) return false;
+  if (!n.target.empty() && !(n.target.object == n.guard) && !handles::Alive(n.target.object)) return false;
   if (n.link.slot != 0 && !handles::Alive(n.link)) return false;
+  n.aliveAt = handles::ReleaseCount() + 1;
   return true;
 }
 

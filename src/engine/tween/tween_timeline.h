@@ -21,8 +21,13 @@ struct Run {
   bool Stopped() const { return root->dead || root->id != id || root->epoch != epoch; }
 };
 
+// Looks at the guarded object, the target and the link of the node afresh.
+bool CheckTargets(const Node& node);
+
 // False once the guarded object, the target or the link of the node is gone.
-bool TargetsAlive(const Node& node);
+inline bool TargetsAlive(const Node& node) {
+  return node.aliveAt == handles::ReleaseCount() + 1 || CheckTargets(node);  // nothing died since the last look
+}
 
 // Moves `node` to `to` seconds after its start (delay included), rendering it and
 // what it contains. False when the run stopped.

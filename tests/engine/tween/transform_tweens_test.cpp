@@ -183,6 +183,23 @@ TEST_F(TransformTweensTest, ObjectDestroyedOutrightByItsOwnCallbackIsNotWrittenA
   EXPECT_EQ(trace, (Trace{"step", "kill"}));
 }
 
+TEST_F(TransformTweensTest, RetargetedTweenDiesWithEitherObjectOnceRunning) {
+  // The tween has been found alive on earlier frames before either object goes.
+  for (bool destroyMoved : {true, false}) {
+    trace.clear();
+    GameObject& moved = Make("moved");
+    GameObject& other = Make("other");
+    Tween t = tween::MoveX(moved.transform(), 10, 1).SetTarget(other).OnKill(Note("kill"));
+    Advance(0.25f);
+    Advance(0.25f);
+    scene.DestroyImmediate(destroyMoved ? moved : other);
+    Advance(0.25f);
+    EXPECT_FALSE(t.IsActive()) << destroyMoved;
+    EXPECT_EQ(trace, (Trace{"kill"})) << destroyMoved;
+    if (!destroyMoved) scene.DestroyImmediate(moved);
+  }
+}
+
 TEST_F(TransformTweensTest, KillByTransformLeavesTweensTargetingTheObject) {
   GameObject& g = Make("g");
   Tween onTransform = tween::Scale(g.transform(), 2, 1);
