@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/anim/animator_system.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/routine.h"
@@ -15,6 +16,7 @@ Engine::Engine(uint64_t seed)
     : random_(std::make_unique<Random>(seed)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenEngine>(time_)),
+      animators_(std::make_unique<AnimatorSystem>(time_)),
       pointer_(std::make_unique<Pointer>()),
       physics_(std::make_unique<PhysicsWorld>()),
       previous_(ExchangeCurrentServices(&services_)) {
@@ -23,6 +25,7 @@ Engine::Engine(uint64_t seed)
   services_.Provide(*random_);
   services_.Provide(*routines_);
   services_.Provide(*tweens_);
+  services_.Provide(*animators_);
   services_.Provide(*pointer_);
   services_.Provide(*physics_);
   // Input first: it must be read before anything else runs in a frame. Tweens
@@ -30,6 +33,7 @@ Engine::Engine(uint64_t seed)
   AddModule(*pointer_);
   AddModule(*physics_);
   AddModule(*tweens_);
+  AddModule(*animators_);
   AddModule(*routines_);
 }
 

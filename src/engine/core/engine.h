@@ -22,6 +22,7 @@
 
 namespace pg {
 
+class AnimatorSystem;
 class PhysicsWorld;
 class Pointer;
 class RoutineScheduler;
@@ -89,6 +90,7 @@ class Engine {
   std::unique_ptr<Random> random_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<Pointer> pointer_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<Scene>> scenes_;
