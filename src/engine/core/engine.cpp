@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/input/pointer.h"
+#include "engine/nav/nav_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/routine.h"
 #include "engine/service/current_services.h"
@@ -17,6 +18,7 @@ Engine::Engine(uint64_t seed)
       tweens_(std::make_unique<TweenEngine>(time_)),
       pointer_(std::make_unique<Pointer>()),
       physics_(std::make_unique<PhysicsWorld>()),
+      nav_(std::make_unique<NavSystem>(time_)),
       previous_(ExchangeCurrentServices(&services_)) {
   services_.Provide(*this);
   services_.Provide(time_);
@@ -31,6 +33,8 @@ Engine::Engine(uint64_t seed)
   AddModule(*physics_);
   AddModule(*tweens_);
   AddModule(*routines_);
+  services_.Provide(*nav_);
+  AddModule(*nav_);
 }
 
 Engine::~Engine() {

@@ -22,6 +22,7 @@
 
 namespace pg {
 
+class NavSystem;
 class PhysicsWorld;
 class Pointer;
 class RoutineScheduler;
@@ -91,6 +92,7 @@ class Engine {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Pointer> pointer_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<NavSystem> nav_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Scene>> unloading_;
   Scene* active_ = nullptr;
