@@ -66,17 +66,25 @@ void NavSystem::Compact() {
 }
 
 void NavSystem::Step(float dt) {
-  for (NavAgent* agent : agents_) Walk(*agent, dt);
+  // Each transform is read once and written once per step.
+  start_.resize(agents_.size());
+  moved_.resize(agents_.size());
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    Vec2 before = agents_[i]->position();
+    start_[i] = Walk(*agents_[i], before, dt);
+    moved_[i] = start_[i] != before;
+  }
   Separate();
+  for (size_t i = 0; i < agents_.size(); ++i)
+    if (moved_[i]) agents_[i]->SetPosition(start_[i]);
 }
 
-void NavSystem::Walk(NavAgent& a, float dt) {
+Vec2 NavSystem::Walk(NavAgent& a, Vec2 position, float dt) {
   if (!a.hasPath_ || a.stopped_ || a.arrived_) {
     a.currentSpeed_ = 0;
     a.velocity_ = {};
-    return;
+    return position;
   }
-  Vec2 position = a.position();
   Vec2 toGoal = a.destination_ - position;
   float distance = toGoal.Magnitude();
   float left = distance - a.stoppingDistance;
@@ -84,7 +92,7 @@ void NavSystem::Walk(NavAgent& a, float dt) {
     a.arrived_ = true;
     a.currentSpeed_ = 0;
     a.velocity_ = {};
-    return;
+    return position;
   }
   a.currentSpeed_ = a.acceleration > 0 ? std::min(a.speed, a.currentSpeed_ + a.acceleration * dt) : a.speed;
   Vec2 direction = toGoal / distance;
@@ -93,14 +101,15 @@ void NavSystem::Walk(NavAgent& a, float dt) {
     // Land on the stopping boundary exactly rather than a rounding error past it.
     step = left;
     a.arrived_ = true;
-    a.SetPosition(a.destination_ - direction * a.stoppingDistance);
+    position = a.destination_ - direction * a.stoppingDistance;
   } else {
-    a.SetPosition(position + direction * step);
+    position += direction * step;
   }
   a.velocity_ = direction * (step / dt);
   float heading = std::atan2(direction.y, direction.x) * (180.0f / std::numbers::pi_v<float>);
   a.facing_ = TurnToward(a.facing_, heading, a.angularSpeed * dt);
   if (a.updateRotation) a.transform().SetEulerAngles({0, 0, a.facing_});
+  return position;
 }
 
 void NavSystem::Separate() {
@@ -108,10 +117,7 @@ void NavSystem::Separate() {
   for (NavAgent* a : agents_)
     if (a->avoidance) maxRadius = std::max(maxRadius, a->radius);
   if (maxRadius <= 0) return;
-  start_.resize(agents_.size());
   push_.assign(agents_.size(), Vec2{});
-  for (size_t i = 0; i < agents_.size(); ++i)
-    if (agents_[i]->avoidance) start_[i] = agents_[i]->position();
   BuildGrid(2 * maxRadius);
 
   for (uint32_t i = 0; i < agents_.size(); ++i) {
@@ -150,7 +156,10 @@ void NavSystem::Separate() {
     push_[i] = push;
   }
   for (uint32_t i = 0; i < agents_.size(); ++i)
-    if (push_[i].x != 0 || push_[i].y != 0) agents_[i]->SetPosition(start_[i] + push_[i]);
+    if (push_[i].x != 0 || push_[i].y != 0) {
+      start_[i] += push_[i];
+      moved_[i] = true;
+    }
 }
 
 void NavSystem::BuildGrid(float cell) {

@@ -38,15 +38,17 @@ class NavSystem final : public EngineModule {
  private:
   void Step(float dt);
   void Compact();
-  void Walk(NavAgent& agent, float dt);
+  Vec2 Walk(NavAgent& agent, Vec2 position, float dt);  // the position after walking
   void Separate();
   void BuildGrid(float cell);
 
   const Time& time_;
   std::vector<NavAgent*> agents_;  // entry order; null where one left
   size_t vacant_ = 0;
-  // Per step, by agent index: positions at the step's start, and pushes.
+  // Per step, by agent index: positions after walking (what avoidance reads),
+  // pushes, and whether the transform needs writing.
   std::vector<Vec2> start_, push_;
+  std::vector<char> moved_;
   // The grid: agent indices sorted by cell, and each used cell's range.
   struct Cell {
     int64_t key;
