@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/input/pointer.h"
+#include "engine/nav/nav_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/routine.h"
 #include "engine/service/current_services.h"
@@ -19,6 +20,7 @@ Engine::Engine(uint64_t seed)
       animators_(std::make_unique<AnimatorSystem>(time_)),
       pointer_(std::make_unique<Pointer>()),
       physics_(std::make_unique<PhysicsWorld>()),
+      nav_(std::make_unique<NavSystem>(time_)),
       previous_(ExchangeCurrentServices(&services_)) {
   services_.Provide(*this);
   services_.Provide(time_);
@@ -35,6 +37,8 @@ Engine::Engine(uint64_t seed)
   AddModule(*tweens_);
   AddModule(*animators_);
   AddModule(*routines_);
+  services_.Provide(*nav_);
+  AddModule(*nav_);
 }
 
 Engine::~Engine() {

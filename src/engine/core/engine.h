@@ -23,6 +23,7 @@
 namespace pg {
 
 class AnimatorSystem;
+class NavSystem;
 class PhysicsWorld;
 class Pointer;
 class RoutineScheduler;
@@ -93,6 +94,7 @@ class Engine {
   std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<Pointer> pointer_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<NavSystem> nav_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Scene>> unloading_;
   Scene* active_ = nullptr;
