@@ -2,6 +2,7 @@
 
 #include "engine/content/engine_components.h"
 #include "game/scene/board_components.h"
+#include "game/scene/enemy_components.h"
 #include "game/scene/weapon_components.h"
 
 namespace pg {
@@ -10,6 +11,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterEngineComponents(registry);
   RegisterBoardComponents(registry);
   RegisterWeaponComponents(registry);
+  RegisterEnemyComponents(registry);
 }
 
 const ComponentRegistry& GameComponents() {
