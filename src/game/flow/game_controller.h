@@ -1,7 +1,8 @@
 #pragma once
 // GameController: the controller that will run battles (start, waves, win, loss,
-// reset, progress); those operations come later. For now it holds the game-flow
-// machine below it, and through it the machine's flag holder.
+// reset, progress). Still minimal: it holds the game-flow machine below it, and
+// the battle's reports (won, lost, wave ended, progress saved) are counted for
+// the game flow to act on when it lands.
 #include "engine/object/ref.h"
 #include "game/core/mono_singleton.h"
 #include "game/flow/game_flow_state_machine.h"
@@ -13,12 +14,24 @@ class GameController final : public MonoSingleton<GameController> {
   // Progress read across the game (loaded from the save once battles exist).
   int currentLevelIndex = 0;
   int currentEnvironmentIndex = 0;
+  int currentWallLevel = 0;
+  int eqipedCardsCP = 0;  // sum of the equipped cards' levels
   // Dragging needs the first set and the second clear.
   bool allowPlayerInput = false;
   bool blockPlayerInput = false;
 
   void ToggleAllowPlayerInput(bool toggle) { allowPlayerInput = toggle; }
   void ToggleBlockPlayerInput(bool toggle) { blockPlayerInput = toggle; }
+
+  // Reports from the battle.
+  void BattleWon() { ++battlesWon_; }
+  void BattleLost() { ++battlesLost_; }
+  void EndWave() { ++wavesEnded_; }
+  void SaveProgress() { ++progressSaves_; }
+  int battlesWon() const { return battlesWon_; }
+  int battlesLost() const { return battlesLost_; }
+  int wavesEnded() const { return wavesEnded_; }
+  int progressSaves() const { return progressSaves_; }
 
   // The machine found at set-up; null when it is missing or was destroyed.
   GameFlowStateMachine* gameFlowStateMachine() const { return gameFlowStateMachine_.get(); }
@@ -28,6 +41,10 @@ class GameController final : public MonoSingleton<GameController> {
 
  private:
   Ref<GameFlowStateMachine> gameFlowStateMachine_;
+  int battlesWon_ = 0;
+  int battlesLost_ = 0;
+  int wavesEnded_ = 0;
+  int progressSaves_ = 0;
 };
 
 }  // namespace pg

@@ -15,6 +15,7 @@
 #include "game/effects/camera_controller.h"
 #include "game/effects/sound_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
+#include "game/flow/difficulty_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/chest_controller.h"
@@ -31,7 +32,7 @@ namespace pg {
 #define PG_CONTROLLER(T) Controller<T, #T>
 using StartupOrder = ControllerList<
     PG_CONTROLLER(SavedDataController), PG_CONTROLLER(SettingsController), PG_CONTROLLER(PoolController),
-    NotYetWritten<"DifficultyController">, NotYetWritten<"AnalyticsController">, PG_CONTROLLER(SOHolder),
+    PG_CONTROLLER(DifficultyController), NotYetWritten<"AnalyticsController">, PG_CONTROLLER(SOHolder),
     PG_CONTROLLER(PrefabHolder), PG_CONTROLLER(SoundController), PG_CONTROLLER(TutorialController),
     PG_CONTROLLER(CurrencyController), PG_CONTROLLER(CardController), PG_CONTROLLER(ChestController),
     PG_CONTROLLER(BoardController), PG_CONTROLLER(GameController), NotYetWritten<"PanelController">,

@@ -1,7 +1,9 @@
 #include "game/scene/weapon_components.h"
 
+#include "game/content/shooter_kinds.h"
 #include "game/scene/board_components.h"
-#include "game/weapons/shooter.h"
+#include "game/weapons/laser_shooter.h"
+#include "game/weapons/shooter_kinds.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {

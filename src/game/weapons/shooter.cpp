@@ -21,6 +21,12 @@ void Shooter::SetNumberOfAttachedPipes(int num, const std::vector<Pipe*>* attach
   if (num != 0) currentState = State::Charging;
 }
 
+// Still minimal: the shot bookkeeping, aiming and targeting come with the weapons.
+void Shooter::Fire(Enemy*) { currentState = State::Firing; }
+void Shooter::LookAtTarget() {}
+void Shooter::RequestFire() {}
+Enemy* Shooter::GetTargetEnemy() const { return nullptr; }
+
 void Shooter::ResetCharge() {
   chargeProgress = 0;
   currentState = State::Charging;

@@ -1,21 +1,23 @@
 #pragma once
 // Shooter: the firing component beside every Weapon. The board reports the filled
 // weapon pipes feeding the weapon (SetNumberOfAttachedPipes); the concrete class
-// is the weapon's kind, for merging and for the template registry.
+// is the weapon's kind, for merging and for the template registry (the kinds are
+// in shooter_kinds.h and laser_shooter.h). A kind supplies Fire, calling the base
+// first, and may replace StopFiring and LookAtTarget.
 // Still minimal: the feed report and the charge states; the piston ring,
-// targeting and firing come with the weapons. The authored set-up they need is
-// read already. Member names are the templates' field names.
+// targeting and firing come with the weapons. Member names are the templates'
+// field names.
 #include <cstdint>
 #include <vector>
 
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "game/content/shooter_kinds.h"
 #include "game/content/target_selection_type.h"
 
 namespace pg {
 
+class Enemy;
 class Pipe;
 class Weapon;
 struct WeaponDataSO;
@@ -31,6 +33,7 @@ class Shooter : public Component {
   Ref<Weapon> weapon;
   float chargeProgress = 0;
   bool charging = false;
+  int damage = 0;  // snapshot taken at each shot, handed to the projectiles
 
   // Authored set-up.
   TargetSelectionType targetSelectionType = TargetSelectionType::CLOSEST;
@@ -38,6 +41,15 @@ class Shooter : public Component {
   float aimTime = 0.2f;             // s
   Ref<GameObject> weaponRect;
   Ref<GameObject> muzzleTransform;
+
+  // Base shot bookkeeping; every kind calls it first, then launches its shot.
+  virtual void Fire(Enemy* enemy);
+  virtual void StopFiring() { ResetCharge(); }
+  virtual void LookAtTarget();
+  void OnFireComplete() { ResetCharge(); }
+  // Every battle frame, after LookAtTarget: fires when charged and a target exists.
+  void RequestFire();
+  Enemy* GetTargetEnemy() const;
 
   void Init(const WeaponDataSO* data, Weapon* owner);
   void SetNumberOfAttachedPipes(int num, const std::vector<Pipe*>* attachedPipes);
@@ -47,35 +59,5 @@ class Shooter : public Component {
   // Re-places the bottom masks of the feeding pipes for the weapon's stack height.
   void NotifyPistonBottomCheck();
 };
-
-// Fields only one kind has; the other kinds add none.
-template <class Kind>
-struct ShooterKindFields {};
-
-class LaserShooter;
-template <>
-struct ShooterKindFields<LaserShooter> {
-  float totalTimeFiring = 2;      // s the beam lasts
-  float damageEveryXSeconds = 5;  // s between damage ticks of the beam
-  Ref<GameObject> laserHitEffect;
-  Ref<GameObject> laserFlashEffect;
-  Ref<GameObject> laserLine;
-  Ref<GameObject> magicHitPS;
-};
-
-class StormSpitterr;
-template <>
-struct ShooterKindFields<StormSpitterr> {
-  float angleMax = 270;  // degrees of the spread
-  float angleMin = 45;
-  float timeBetweenShots = 0.05f;  // s
-};
-
-// The kinds, from their list. Each is its own class: weapons merge only with
-// their own kind.
-#define PG_DECLARE_SHOOTER(Class) \
-  class Class final : public ComponentOf<Class, Shooter>, public ShooterKindFields<Class> {};
-PG_SHOOTER_KINDS(PG_DECLARE_SHOOTER)
-#undef PG_DECLARE_SHOOTER
 
 }  // namespace pg

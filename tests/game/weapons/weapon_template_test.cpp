@@ -10,7 +10,8 @@
 #include "engine/content/prefab_factory.h"
 #include "engine/object/scene.h"
 #include "game/scene/game_components.h"
-#include "game/weapons/shooter.h"
+#include "game/weapons/laser_shooter.h"
+#include "game/weapons/shooter_kinds.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {

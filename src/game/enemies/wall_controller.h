@@ -1,0 +1,59 @@
+#pragma once
+// WallController: the player's wall at the bottom of the battlefield, the thing
+// the enemies walk to and attack, whose fall loses the battle. Its level, raised
+// with gold between battles, sets its hit points, its upgrade price and which
+// visual stage is shown; each stage is built of chunks that pop up when shown and
+// fall away, nearest the final blow first, when the wall is destroyed.
+#include <string>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/math/vec.h"
+#include "engine/object/ref.h"
+#include "game/core/mono_singleton.h"
+
+namespace pg {
+
+class GameObject;
+class HealthManager;
+
+class WallController final : public MonoSingleton<WallController> {
+ public:
+  // Scene values.
+  Ref<GameObject> wallTargetTransform;  // its world y is the line enemies walk to
+  int startMaxHP = 500;
+  int HPIncreasePerLevel = 100;
+  std::vector<Ref<GameObject>> wallLevels;  // visual stages, lowest first; children are chunks
+  int wallBaseCost = 5;
+  int wallIncPerLevel = 10;
+  int wallVisualStep = 10;
+
+  int level = 0;  // 0-based; shown to the player as level + 1
+  Event<> OnWallDestroyed;
+  Event<> onWallUpgrade;
+
+  HealthManager* Health() const;
+
+  int GetWallLevel() const { return level; }
+  int GetWallUpgradeCost(int wallLevel) const { return wallBaseCost + wallLevel * wallIncPerLevel; }
+  int GetMaxHP(int wallLevel) const { return startMaxHP + wallLevel * HPIncreasePerLevel; }
+  std::string GetWallHPString(int wallLevel) const { return std::to_string(GetMaxHP(wallLevel)); }
+  int GetLevelAdjustedByDifficulty() const;
+
+  void UpgradeWall();
+  void InitWall();
+  void AnimateWall();
+  void AnimateWallSmallJump();
+  void SetWallHP();
+  void ResetHealth();
+  // One enemy hit at a world point (melee strikes and arrows).
+  void OnTakeDamage(int damage, Vec2 damagePos);
+
+ protected:
+  void OnInitialized() override;
+
+ private:
+  // The implementation's own state goes here.
+};
+
+}  // namespace pg
