@@ -24,6 +24,7 @@ GAME_LAYERS = [
     "progression",  # currencies, cards, chests, rarities, upgrade costs
     "ui",           # widgets and panels the screens are made of
     "screens",      # the game's screens
+    "vfx",          # pooled battle visuals: floating numbers, health bars, flying coins
     "tutorials",    # the tutorial controller and its tutorials
     "flow",         # the game-flow machine and the game controller's state
     "enemies",      # waves, enemies, the wall

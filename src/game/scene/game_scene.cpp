@@ -14,7 +14,11 @@
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/startup_order.h"
+#include "game/vfx/particles_controller.h"
+#include "game/screens/battle_content_panel.h"
 #include "game/screens/building_setup_panel.h"
+#include "game/screens/wall_health_panel.h"
+#include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
 namespace {
@@ -90,6 +94,10 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
       PlaceController(parts, Entry::Slot().name, static_cast<typename Entry::type*>(nullptr));
   });
   scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
+  scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
+  scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
+  scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
+  scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
 
   root.SetActive(true);
   return root;

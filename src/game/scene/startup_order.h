@@ -25,6 +25,7 @@
 #include "game/save/saved_data_controller.h"
 #include "game/save/settings_controller.h"
 #include "game/tutorials/tutorial_controller.h"
+#include "game/ui/panel_controller.h"
 #include "game/weapons/shooter_controller.h"
 
 namespace pg {
@@ -35,7 +36,7 @@ using StartupOrder = ControllerList<
     PG_CONTROLLER(DifficultyController), NotYetWritten<"AnalyticsController">, PG_CONTROLLER(SOHolder),
     PG_CONTROLLER(PrefabHolder), PG_CONTROLLER(SoundController), PG_CONTROLLER(TutorialController),
     PG_CONTROLLER(CurrencyController), PG_CONTROLLER(CardController), PG_CONTROLLER(ChestController),
-    PG_CONTROLLER(BoardController), PG_CONTROLLER(GameController), NotYetWritten<"PanelController">,
+    PG_CONTROLLER(BoardController), PG_CONTROLLER(GameController), PG_CONTROLLER(PanelController),
     PG_CONTROLLER(RarityController), PG_CONTROLLER(BuildingShopController), NotYetWritten<"EnvironmentController">,
     NotYetWritten<"LevelController">, NotYetWritten<"WallController">, PG_CONTROLLER(EnemyWaveController),
     PG_CONTROLLER(CameraController), PG_CONTROLLER(DraggingController), PG_CONTROLLER(UpgradeCostController),
