@@ -11,6 +11,7 @@
 #include "engine/math/vec.h"
 #include "engine/object/ref.h"
 #include "game/core/mono_singleton.h"
+#include "game/flow/difficulty_controller.h"
 
 namespace pg {
 
@@ -38,7 +39,11 @@ class WallController final : public MonoSingleton<WallController> {
   int GetWallUpgradeCost(int wallLevel) const { return wallBaseCost + wallLevel * wallIncPerLevel; }
   int GetMaxHP(int wallLevel) const { return startMaxHP + wallLevel * HPIncreasePerLevel; }
   std::string GetWallHPString(int wallLevel) const { return std::to_string(GetMaxHP(wallLevel)); }
-  int GetLevelAdjustedByDifficulty() const;
+  // The difficulty's target wall level: the level enemy damage is computed for.
+  int GetLevelAdjustedByDifficulty() const {
+    const DifficultyController* difficulty = DifficultyController::Instance();
+    return difficulty ? difficulty->targetWallLevel : 0;
+  }
 
   void UpgradeWall();
   void InitWall();
