@@ -60,6 +60,18 @@ struct FakeArmedBoard final : ArmedBoard {
   void StopAllShooters() override { ++stops; }
 };
 
+// One group of a wave template.
+inline EnemyGroupArchetype Group(std::vector<EnemyTypeWeight> entries, float delayBetween = 0, int batch = 1,
+                                 float delayBefore = 0, float weight = 1) {
+  EnemyGroupArchetype g;
+  g.entries = std::move(entries);
+  g.delayBetweenEnemies = delayBetween;
+  g.numOfEnemiesSpawnAtTheSameTime = batch;
+  g.delayBeforeGroup = delayBefore;
+  g.weight = weight;
+  return g;
+}
+
 class BattleFixture : public SceneFixture {
  protected:
   static constexpr float kSpawnY = 10;
@@ -77,6 +89,7 @@ class BattleFixture : public SceneFixture {
 
   void SetUp() override {
     haptics_ = std::make_unique<ScopedHapticsBackend>(haptics);
+    Haptics::SetEnabled(true);
     GameObject& root = CreateInactive("Controllers");
     difficulty = &Add<DifficultyController>(root);
     AddContentControllers(scene, root, Content());
@@ -171,21 +184,11 @@ class BattleFixture : public SceneFixture {
     prefabs->enemies[race] = list;
   }
 
-  // A wave template of one group per entry list, split by `weights`.
+  // A wave template of these groups.
   WaveArchetypeSO& Archetype(std::vector<EnemyGroupArchetype> groups) {
     WaveArchetypeSO& a = ownedArchetypes_.emplace_back();
     a.groups = std::move(groups);
     return a;
-  }
-  static EnemyGroupArchetype Group(std::vector<EnemyTypeWeight> entries, float delayBetween = 0, int batch = 1,
-                                   float delayBefore = 0, float weight = 1) {
-    EnemyGroupArchetype g;
-    g.entries = std::move(entries);
-    g.delayBetweenEnemies = delayBetween;
-    g.numOfEnemiesSpawnAtTheSameTime = batch;
-    g.delayBeforeGroup = delayBefore;
-    g.weight = weight;
-    return g;
   }
   LevelDataSO& Level(std::vector<WaveInstanceData> waveList, EnemyRace race = EnemyRace::Humans) {
     LevelDataSO& l = ownedLevels_.emplace_back();
