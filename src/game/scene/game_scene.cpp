@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/animator_system.h"
+
 #include "game/core/initialization_controller.h"
 #include "game/core/task_queue.h"
 #include "game/content/assets_folder.h"
@@ -13,7 +15,9 @@
 #include "game/flow/menu_state.h"
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
+#include "game/scene/enemy_relay_operations.h"
 #include "game/scene/startup_order.h"
+#include "game/scene/wall_scene.h"
 #include "game/vfx/particles_controller.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/screens/building_setup_panel.h"
@@ -35,6 +39,13 @@ struct SceneParts {
 template <class T> void PlaceController(SceneParts& p, std::string_view name, T*) {
   p.scene.CreateObject(std::string(name), &p.root).AddComponent<T>();
 }
+// The pool controller finds the pool managers below it at its set-up.
+void PlaceController(SceneParts& p, std::string_view name, PoolController*) {
+  GameObject& pools = p.scene.CreateObject(std::string(name), &p.root);
+  pools.AddComponent<PoolController>();
+  AddEnemyProjectilePool(p.scene, pools);
+}
+void PlaceController(SceneParts& p, std::string_view, WallController*) { AddWall(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, SOHolder*) {
   if (p.content) AddSoHolder(p.scene, p.root, *p.content);
 }
@@ -87,6 +98,8 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   GameObject& root = scene.CreateObject("Initialization");
   root.SetActive(false);
   UseGameStartup(root.AddComponent<InitializationController>());
+
+  RegisterEnemyRelayOperations(Engine::Current().services().Get<AnimatorSystem>().operations());
 
   SceneParts parts{scene, root, content};
   StartupOrder::ForEach([&]<class Entry>() {
