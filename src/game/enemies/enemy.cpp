@@ -124,6 +124,7 @@ void Enemy::Init(Vec2 startPos, const EnemyDataSO* overrideStats, int cp, int co
   ai_->SetDestination(moveTarget);
   ai_->speed = s.moveSpeed;
   canMove_ = true;
+  wallFallen_ = false;
   SetStopped(true);
 
   const int wallLevel = wall ? wall->GetLevelAdjustedByDifficulty() : 0;
@@ -326,6 +327,8 @@ void Enemy::TakeDamageVFX(int dmg, Rarity weaponRarity) {
 void Enemy::HandleDeath() {
   dead = true;
   StopAttackLoop();
+  // A stun's later steps would set the body walking again.
+  knockBackTween_.Kill();
   healthDeath_.Reset();
   IsTargetable = false;
   SetCanMove(false);
@@ -346,6 +349,10 @@ void Enemy::HandleDeath() {
 void Enemy::OnWallDestroyed() {
   StopAttackLoop();
   if (dead) return;
+  // Nothing is left to walk to: it stands where it is, whatever a jump-in or a
+  // stun still has planned.
+  wallFallen_ = true;
+  SetStopped(stopped_);
   IsTargetable = false;
   SetAnimatorBool("Moving", false);
   SetAnimatorBool("Attacking", false);
@@ -380,7 +387,7 @@ void Enemy::DespawnHealthBar() {
 
 void Enemy::SetStopped(bool stopped) {
   stopped_ = stopped;
-  if (NavAgent* agent = ai_.TryGet()) agent->SetStopped(stopped_ || !canMove_);
+  if (NavAgent* agent = ai_.TryGet()) agent->SetStopped(stopped_ || !canMove_ || wallFallen_);
 }
 
 void Enemy::SetCanMove(bool canMove) {

@@ -131,6 +131,7 @@ class Enemy final : public ComponentOf<Enemy>, public IPoolable, public IOwnedBy
   Transient<bool> attacking_;
   Transient<bool> stopped_;
   Transient<bool> canMove_;
+  Transient<bool> wallFallen_;
   Transient<int> healthBar_;  // id in the visual-element pool; 0 for none
   Transient<float> timeTillDeath_;
   Transient<bool> isDestroying_;
