@@ -207,6 +207,7 @@ void Enemy::ReserveDamage(int dmg, BookedShot& shot) {
   // settled or given back does nothing.
   shot.onProjectileHit = [self = Ref<Enemy>(this), dmg](BookedShot& s, Enemy* struck) {
     Enemy* e = self.TryGet();
+    // Striking no enemy leaves the booking to the shot's own give-back.
     if (!e || !struck) return;
     if (!e->RemoveBooking(s)) return;
     if (struck != e && e->health_) e->health_->CancelReservation(dmg);
