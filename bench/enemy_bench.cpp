@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_system.h"
 #include "engine/core/engine.h"
+#include "engine/log/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/service/current_services.h"
 #include "game/content/enemy_data.h"
@@ -52,6 +53,7 @@ std::shared_ptr<const AnimatorController> EnemyAnimator() {
 }
 
 struct Battle {
+  ScopedLogCapture quiet;  // the set-up's expected complaints (no content, no cards)
   Engine engine;
   Scene& scene = engine.CreateScene("bench");
   EnemyDataSO stats;

@@ -81,7 +81,8 @@ class Enemy final : public ComponentOf<Enemy>, public IPoolable, public IOwnedBy
 
   void OnTakeDamage(int dmg, Rarity weaponRarity, Vec2 hitDirection, bool shouldStun, bool shouldKnockBack);
   void TakeDamageVFX(int dmg, Rarity weaponRarity);
-  // Pushes along the shot's direction of travel (up when it has none).
+  // Pushes along the shot's direction of travel, turned to within 45 degrees of
+  // up (straight up when it has none).
   void ApplyKnockBack(Vec2 hitDirection, bool stunOnly);
 
   void DestoryEnemy();
