@@ -124,6 +124,7 @@ void Enemy::Init(Vec2 startPos, const EnemyDataSO* overrideStats, int cp, int co
   ai_->SetDestination(moveTarget);
   ai_->speed = s.moveSpeed;
   canMove_ = true;
+  wallFallen_ = false;
   SetStopped(true);
 
   const int wallLevel = wall ? wall->GetLevelAdjustedByDifficulty() : 0;
@@ -206,6 +207,7 @@ void Enemy::ReserveDamage(int dmg, BookedShot& shot) {
   // settled or given back does nothing.
   shot.onProjectileHit = [self = Ref<Enemy>(this), dmg](BookedShot& s, Enemy* struck) {
     Enemy* e = self.TryGet();
+    // Striking no enemy leaves the booking to the shot's own give-back.
     if (!e || !struck) return;
     if (!e->RemoveBooking(s)) return;
     if (struck != e && e->health_) e->health_->CancelReservation(dmg);
@@ -326,6 +328,8 @@ void Enemy::TakeDamageVFX(int dmg, Rarity weaponRarity) {
 void Enemy::HandleDeath() {
   dead = true;
   StopAttackLoop();
+  // A stun's later steps would set the body walking again.
+  knockBackTween_.Kill();
   healthDeath_.Reset();
   IsTargetable = false;
   SetCanMove(false);
@@ -346,6 +350,10 @@ void Enemy::HandleDeath() {
 void Enemy::OnWallDestroyed() {
   StopAttackLoop();
   if (dead) return;
+  // Nothing is left to walk to: it stands where it is, whatever a jump-in or a
+  // stun still has planned.
+  wallFallen_ = true;
+  SetStopped(stopped_);
   IsTargetable = false;
   SetAnimatorBool("Moving", false);
   SetAnimatorBool("Attacking", false);
@@ -380,7 +388,7 @@ void Enemy::DespawnHealthBar() {
 
 void Enemy::SetStopped(bool stopped) {
   stopped_ = stopped;
-  if (NavAgent* agent = ai_.TryGet()) agent->SetStopped(stopped_ || !canMove_);
+  if (NavAgent* agent = ai_.TryGet()) agent->SetStopped(stopped_ || !canMove_ || wallFallen_);
 }
 
 void Enemy::SetCanMove(bool canMove) {

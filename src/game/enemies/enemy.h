@@ -81,7 +81,8 @@ class Enemy final : public ComponentOf<Enemy>, public IPoolable, public IOwnedBy
 
   void OnTakeDamage(int dmg, Rarity weaponRarity, Vec2 hitDirection, bool shouldStun, bool shouldKnockBack);
   void TakeDamageVFX(int dmg, Rarity weaponRarity);
-  // Pushes along the shot's direction of travel (up when it has none).
+  // Pushes along the shot's direction of travel, turned to within 45 degrees of
+  // up (straight up when it has none).
   void ApplyKnockBack(Vec2 hitDirection, bool stunOnly);
 
   void DestoryEnemy();
@@ -131,6 +132,7 @@ class Enemy final : public ComponentOf<Enemy>, public IPoolable, public IOwnedBy
   Transient<bool> attacking_;
   Transient<bool> stopped_;
   Transient<bool> canMove_;
+  Transient<bool> wallFallen_;
   Transient<int> healthBar_;  // id in the visual-element pool; 0 for none
   Transient<float> timeTillDeath_;
   Transient<bool> isDestroying_;

@@ -240,19 +240,16 @@ void EnemyWaveController::SpawnEnemy(const GameObject* prefab, int diffAdd, int 
     TovLog::LogWarning("Null enemy prefab", this);
     return;
   }
-  const Vec3 origin = transform().position();
-  const bool boss = prefab->GetComponent<Enemy>() && Enemy::IsBoss(prefab->GetComponent<Enemy>()->type);
-  const Vec2 at{origin.x + GameRandom().Range(-spawnRange.x, spawnRange.x),
-                origin.y + (boss ? bossYSpawn_ : ySpawn_)};
-
-  GameObject& copy = gameObject().scene()->Instantiate(*prefab, spawnRoot.TryGet());
-  copy.transform().SetPosition({at, 0});
-  Enemy* enemy = copy.GetComponent<Enemy>();
-  if (!enemy) {
+  const Enemy* kind = prefab->GetComponent<Enemy>();
+  if (!kind) {
     TovLog::LogError("The enemy template " + prefab->name() + " has no Enemy", this);
-    copy.scene()->Destroy(copy);
     return;
   }
+  const Vec3 origin = transform().position();
+  const Vec2 at{origin.x + GameRandom().Range(-spawnRange.x, spawnRange.x),
+                origin.y + (Enemy::IsBoss(kind->type) ? bossYSpawn_ : ySpawn_)};
+
+  Enemy* enemy = gameObject().scene()->Instantiate(*kind, spawnRoot.TryGet());
   Ref<EnemyWaveController> self(this);
   const EventToken token = enemy->OnDeath.Subscribe([self](Enemy* e) {
     if (EnemyWaveController* waves = self.TryGet()) waves->OnEnemyDeath(e);

@@ -226,10 +226,27 @@ TEST_F(EnemyTest, WalksToItsWallPointAndAttacksOnceInRange) {
   EXPECT_FALSE(e.animator->GetBool("Moving"));
   EXPECT_FALSE(e.GetComponent<NavAgent>()->avoidance);
 
+  Enemy& walker = Spawn(t, {-2, 6});
+  RunSeconds(1.7f);
+  const Vec2 walking = Position(walker);
+  EXPECT_LT(walking.y, 6) << "on its way";
+
   waves->InvokeAllEnemiesWallDestroyed();
   EXPECT_FALSE(e.animator->GetBool("Attacking"));
   EXPECT_TRUE(e.animator->GetBool("Idle"));
   EXPECT_FALSE(e.IsTargetable);
+  RunSeconds(1);
+  EXPECT_EQ(Position(walker), walking) << "with the wall down everyone stands idle";
+}
+
+TEST_F(EnemyTest, ABodyStaysWhereItFellEvenInTheMiddleOfAStun) {
+  Enemy& e = Spawn(EnemyTemplate(EnemyType::Melee, Stats(100, 0, 4)), {0, 6});
+  RunSeconds(2.1f);
+  e.OnTakeDamage(1, Rarity::Common, {0, 1}, true, false);
+  Kill(e);
+  const Vec2 fell = Position(e);
+  RunSeconds(1.2f);
+  EXPECT_EQ(Position(e), fell);
 }
 
 class BookingTest : public EnemyTest {
