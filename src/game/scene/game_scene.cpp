@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/anim/animator_system.h"
-
 #include "game/core/initialization_controller.h"
 #include "game/core/task_queue.h"
 #include "game/content/assets_folder.h"

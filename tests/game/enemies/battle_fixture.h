@@ -18,6 +18,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/haptics.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/content/content_loader.h"
 #include "game/content/enemy_data.h"
 #include "game/content/level_data.h"
@@ -107,6 +108,10 @@ class BattleFixture : public SceneFixture {
     wall = &wallObject.AddComponent<WallController>();
     wallObject.AddComponent<HealthManager>().diesAtZero = true;
     wall->wallTargetTransform = &scene.CreateObject("WallLine", &wallObject);
+    // The wall refuses to set up without a stage: one stage of one chunk.
+    GameObject& stage = scene.CreateObject("Stage", &wallObject);
+    scene.CreateObject("Chunk", &stage).AddComponent<SpriteRenderer>();
+    wall->wallLevels = {&stage};
     order_.push_back(wall);
 
     GameObject& wavesObject = scene.CreateObject("EnemyWaveController", &root);
