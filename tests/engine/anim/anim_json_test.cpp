@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "anim_world.h"
-#include "engine/anim/anim_json.h"
+#include "engine/anim_data/anim_json.h"
 #include "engine/object/transform.h"
 
 namespace pg {

@@ -1,4 +1,4 @@
-#include "engine/anim/anim_json.h"
+#include "engine/anim_data/anim_json.h"
 
 #include <algorithm>
 #include <array>

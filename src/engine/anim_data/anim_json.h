@@ -2,6 +2,8 @@
 // Readers of clips and animator controllers from data files. Errors are
 // ContentErrors naming the file and the field ("file: tracks[0].keys[1].time: ...").
 // The caller runs RejectUnread() on the document once every reader is done.
+// This folder lives apart from the animator: the Engine owns the animator, and content
+// readers sit above the Engine, so one folder holding both would make a cycle.
 //
 // Clip:
 //   {"name": "hit", "length": 0.5,
