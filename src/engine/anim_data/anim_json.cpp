@@ -4,8 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/anim/anim_operations.h"
-
 namespace pg {
 
 template <>
@@ -79,13 +77,13 @@ AnimTrack ReadTrack(const JsonReader& r) {
   return track;
 }
 
-AnimEvent ReadEvent(const JsonReader& r, float length, const AnimOperations* operations) {
+AnimEvent ReadEvent(const JsonReader& r, float length, const AnimOperationCheck& knownOperation) {
   r.ExpectObject();
   AnimEvent event;
   event.time = r["time"].AsFloat();
   if (event.time < 0 || event.time > length) r.FailAt("time", "must lie within the clip's length");
   event.operation = r["operation"].AsString();
-  if (operations && !operations->Has(event.operation))
+  if (knownOperation && !knownOperation(event.operation))
     r.FailAt("operation", "no operation '" + event.operation + "' is registered");
   int arguments = 0;
   if (auto s = r.Find("string")) event.argument = s->AsString(), ++arguments;
@@ -121,7 +119,7 @@ int StateIndex(const JsonReader& r, std::string_view key, const AnimatorControll
 
 }  // namespace
 
-std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& r, const AnimOperations* operations) {
+std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& r, const AnimOperationCheck& knownOperation) {
   r.ExpectObject();
   auto clip = std::make_shared<AnimClip>();
   clip->name = r["name"].AsString();
@@ -133,7 +131,7 @@ std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& r, const AnimOperations
   }
   if (auto events = r.Find("events")) {
     events->ExpectArray();
-    for (size_t i = 0; i < events->size(); ++i) clip->events.push_back(ReadEvent((*events)[i], clip->length, operations));
+    for (size_t i = 0; i < events->size(); ++i) clip->events.push_back(ReadEvent((*events)[i], clip->length, knownOperation));
     std::stable_sort(clip->events.begin(), clip->events.end(),
                      [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
   }

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/anim_clip.h"
 #include "engine/anim/animator_controller.h"
@@ -31,10 +32,10 @@
 
 namespace pg {
 
-class AnimOperations;
-
-// With `operations`, an event naming an operation not registered there is an error.
-std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& reader, const AnimOperations* operations = nullptr);
+// Whether an event's operation name is one the game handles; without a check
+// any name is taken (and an unknown one does nothing when it fires).
+using AnimOperationCheck = std::function<bool(std::string_view name)>;
+std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& reader, const AnimOperationCheck& knownOperation = {});
 
 // The clip a state names, or null when there is none (an error).
 using AnimClipLookup = std::function<std::shared_ptr<const AnimClip>(const std::string& name)>;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/animator_system.h"
+#include "engine/service/current_services.h"
 #include "game/core/initialization_controller.h"
 #include "game/core/task_queue.h"
 #include "game/content/assets_folder.h"
@@ -13,6 +15,7 @@
 #include "game/flow/menu_state.h"
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
+#include "game/scene/game_animation.h"
 #include "game/scene/startup_order.h"
 #include "game/vfx/particles_controller.h"
 #include "game/screens/battle_content_panel.h"
@@ -84,6 +87,7 @@ GameController& AddGameFlow(Scene& scene, GameObject& parent) {
 }
 
 GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
+  if (auto* animators = FindService<AnimatorSystem>()) RegisterGameAnimOperations(animators->operations());
   GameObject& root = scene.CreateObject("Initialization");
   root.SetActive(false);
   UseGameStartup(root.AddComponent<InitializationController>());

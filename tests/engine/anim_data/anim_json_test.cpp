@@ -1,7 +1,7 @@
 // Reading clips and animator controllers from data files.
 #include <gtest/gtest.h>
 
-#include "anim_world.h"
+#include "engine/anim/anim_world.h"
 #include "engine/anim_data/anim_json.h"
 #include "engine/object/transform.h"
 
@@ -24,10 +24,10 @@ const char* kController = R"({
                   {"from": "any", "to": "idle", "conditions": [{"parameter": "hp", "mode": "less", "value": 1}]}]
 })";
 
-std::shared_ptr<AnimClip> Clip(const std::string& text, const AnimOperations* operations) {
+std::shared_ptr<AnimClip> Clip(const std::string& text, const AnimOperations& operations) {
   const nlohmann::json doc = ParseJsonText(text, "wave.json");
   JsonReader reader(doc, "wave.json");
-  auto clip = ReadAnimClip(reader, operations);
+  auto clip = ReadAnimClip(reader, [&](std::string_view name) { return operations.Has(name); });
   reader.RejectUnread();
   return clip;
 }
@@ -43,7 +43,7 @@ std::shared_ptr<AnimatorController> Controller(const std::string& text, std::sha
 
 TEST(AnimJson, ReadsAClipAndAControllerThatPlay) {
   AnimWorld world;
-  auto clip = Clip(kClip, &GetService<AnimatorSystem>().operations());
+  auto clip = Clip(kClip, GetService<AnimatorSystem>().operations());
   ASSERT_EQ(clip->events.size(), 2u);
   EXPECT_EQ(clip->events[0].argument, AnimArgument(std::string("early")));  // sorted by time
   auto controller = Controller(kController, clip);
@@ -74,8 +74,8 @@ TEST_P(AnimJsonErrors, NameTheFileAndField) {
   AnimWorld world;
   const auto& operations = GetService<AnimatorSystem>().operations();
   try {
-    if (c.clip) Clip(c.text, &operations);
-    else Controller(c.text, Clip(kClip, &operations));
+    if (c.clip) Clip(c.text, operations);
+    else Controller(c.text, Clip(kClip, operations));
     FAIL() << "accepted";
   } catch (const ContentError& e) {
     EXPECT_EQ(std::string(e.what()).substr(0, c.error.size()), c.error) << e.what();
