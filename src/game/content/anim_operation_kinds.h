@@ -1,27 +1,23 @@
 #pragma once
-// The operations clip events may call: the one list of them, as Class.Method.
-// Content checks event names against it and the scene registers a handler for
-// each entry from it, so a name that loads always has a handler.
-//
-// PG_ANIM_OPERATIONS(X) calls X(Class, Method) for each entry. The handler calls
-// Method() on the Class component of the animated object.
-// SwayToggler.SwayToLeft / SwayToRight and EyeToggler.ToggleEye join this list
-// with their classes.
+// The operations clip events may call, as "Class.Method": the one list of them.
+// Content refuses an event naming anything else, and RegisterGameAnimOperations
+// (scene) gives each a handler; a test holds the two together.
 #include <array>
 #include <string_view>
 
-#define PG_ANIM_OPERATIONS(X)          \
-  X(AnimationTrigger, Trigger)         \
-  X(AnimationTrigger, Trigger2)        \
-  X(AnimationTrigger, TinyVibration)   \
-  X(AnimationTrigger, MediumVibration) \
-  X(AnimationTrigger, VictoryVibrate)
-
 namespace pg {
 
-#define PG_ANIM_OPERATION_NAME(Class, Method) std::string_view(#Class "." #Method),
-inline constexpr std::array kAnimOperations = {PG_ANIM_OPERATIONS(PG_ANIM_OPERATION_NAME)};
-#undef PG_ANIM_OPERATION_NAME
+inline constexpr std::array<std::string_view, 5> kAnimOperations = {
+    // The relay of attacks, deaths and haptics.
+    "AnimationTrigger.Trigger",
+    "AnimationTrigger.Trigger2",
+    "AnimationTrigger.TinyVibration",
+    "AnimationTrigger.MediumVibration",
+    "AnimationTrigger.VictoryVibrate",
+    // The cosmetic relays join here with their handlers: "SwayToggler.SwayToLeft",
+    // "SwayToggler.SwayToRight" and "EyeToggler.ToggleEye" (its int argument is
+    // the eye's index).
+};
 
 constexpr bool IsAnimOperation(std::string_view name) {
   for (std::string_view operation : kAnimOperations)

@@ -3,20 +3,33 @@
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/content/anim_operation_kinds.h"
 #include "game/enemies/animation_trigger.h"
 
 namespace pg {
+namespace {
 
-void RegisterAnimComponents(ComponentRegistry& registry) { registry.Register<Animator>("Animator"); }
+// The relay on the animated object itself: the clips' events are its own.
+template <void (AnimationTrigger::*Method)()>
+void RegisterTrigger(AnimOperations& operations, const char* name) {
+  operations.Register(name, [](GameObject& animated, const AnimArgument&) {
+    if (auto* relay = animated.GetComponent<AnimationTrigger>()) (relay->*Method)();
+  });
+}
+
+}  // namespace
+
+void RegisterAnimComponents(ComponentRegistry& registry) {
+  registry.Register<Animator>("Animator");
+  registry.Register<AnimationTrigger>("AnimationTrigger");
+}
 
 void RegisterGameAnimOperations(AnimOperations& operations) {
-#define PG_REGISTER_ANIM_OPERATION(Class, Method)                                   \
-  operations.Register(#Class "." #Method, [](GameObject& object, const AnimArgument&) { \
-    if (auto* component = object.GetComponent<Class>()) component->Method();        \
-  });
-  PG_ANIM_OPERATIONS(PG_REGISTER_ANIM_OPERATION)
-#undef PG_REGISTER_ANIM_OPERATION
+  RegisterTrigger<&AnimationTrigger::Trigger>(operations, "AnimationTrigger.Trigger");
+  RegisterTrigger<&AnimationTrigger::Trigger2>(operations, "AnimationTrigger.Trigger2");
+  RegisterTrigger<&AnimationTrigger::TinyVibration>(operations, "AnimationTrigger.TinyVibration");
+  RegisterTrigger<&AnimationTrigger::MediumVibration>(operations, "AnimationTrigger.MediumVibration");
+  RegisterTrigger<&AnimationTrigger::VictoryVibrate>(operations, "AnimationTrigger.VictoryVibrate");
+  // The cosmetic relays' handlers (SwayToggler, EyeToggler) are registered here too.
 
   operations.SetColorSetter([](GameObject& object, Color color) {
     if (auto* sprite = object.GetComponent<SpriteRenderer>()) sprite->color = color;

@@ -7,11 +7,12 @@
 
 namespace pg {
 
-// "Animator": adds the component; the content resolves the controller its
-// "controller" field names and PrefabHolder binds it to the built template.
+// "Animator" and "AnimationTrigger". The Animator factory only adds the component:
+// the content resolves the controller its "controller" field names and
+// PrefabHolder binds it to the built template.
 void RegisterAnimComponents(ComponentRegistry& registry);
 
-// A handler for each entry of PG_ANIM_OPERATIONS and the sprite setters. The game
+// A handler for each of kAnimOperations and the sprite setters. The game
 // scene calls it on its engine's AnimatorSystem; calling it again changes nothing.
 void RegisterGameAnimOperations(AnimOperations& operations);
 
