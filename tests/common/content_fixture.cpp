@@ -13,7 +13,7 @@ const ContentDatabase& GameContent() {
 }
 
 ScratchAssets::ScratchAssets() {
-  for (const char* part : {"data", "prefabs"})
+  for (const char* part : {"data", "prefabs", "anim"})
     std::filesystem::copy(std::filesystem::path(PG_ASSETS_DIR) / part, root() / part,
                           std::filesystem::copy_options::recursive);
 }

@@ -14,7 +14,7 @@ namespace pg::testing {
 // The shipped assets/ folder, loaded once for the whole test run.
 const ContentDatabase& GameContent();
 
-// A copy of assets/data and assets/prefabs in a fresh temporary folder, removed
+// A copy of assets/data, assets/prefabs and assets/anim in a fresh temporary folder, removed
 // again when the object dies.
 class ScratchAssets {
  public:

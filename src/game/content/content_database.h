@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/content/prefab_record.h"
+#include "game/content/anim_assets.h"
 #include "game/content/board_data.h"
 #include "game/content/building_data.h"
 #include "game/content/enemy_data.h"
@@ -29,7 +30,8 @@ class ContentDatabase {
   ContentDatabase& operator=(const ContentDatabase&) = delete;
 
   // An asset by its name (the file name without extension); null when absent.
-  // T is one of the ...SO types or PipePrefab, WeaponPrefab, EnemyPrefab.
+  // T is one of the ...SO types, AnimClipAsset, AnimControllerAsset or PipePrefab,
+  // WeaponPrefab, EnemyPrefab.
   template <class T>
   const T* Find(std::string_view name) const {
     const auto& byName = std::get<Shelf<T>>(shelves_).byName;
@@ -67,7 +69,8 @@ class ContentDatabase {
   };
 
   std::tuple<Shelf<RaritySO>, Shelf<EnemyDataSO>, Shelf<PipeDataSO>, Shelf<WeaponDataSO>, Shelf<BoardDataSO>,
-             Shelf<WaveArchetypeSO>, Shelf<LevelDataSO>, Shelf<PipePrefab>, Shelf<WeaponPrefab>,
+             Shelf<WaveArchetypeSO>, Shelf<LevelDataSO>, Shelf<AnimClipAsset>, Shelf<AnimControllerAsset>,
+             Shelf<PipePrefab>, Shelf<WeaponPrefab>,
              Shelf<EnemyPrefab>>
       shelves_;
   std::deque<PrefabRecord> records_;

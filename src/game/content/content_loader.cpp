@@ -90,6 +90,8 @@ ContentLoadResult ContentLoader::Run() {
   LoadDataFolder<WaveArchetypeSO>(kWaveArchetypes, &ContentLoader::ReadArchetype);
   LoadDataFolder<LevelDataSO>(kLevelData, &ContentLoader::ReadLevel);
   LoadLists();
+  LoadDataFolder<AnimClipAsset>(kAnimClips, &ContentLoader::ReadAnimClipAsset);
+  LoadDataFolder<AnimControllerAsset>(kAnimControllers, &ContentLoader::ReadAnimControllerAsset);
   for (PipeType type : {PipeType::Init, PipeType::Normal, PipeType::Weapon}) {
     folderPipeType_ = type;
     LoadPrefabFolder<PipePrefab>(PipeFolder(type), &ContentLoader::ReadPipePrefab);

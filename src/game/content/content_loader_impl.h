@@ -63,6 +63,13 @@ class ContentLoader {
   void ReadLevel(const JsonReader& r, LevelDataSO& out);
   void LoadLists();
 
+  // Animation data and the Animators of templates (anim_readers.cpp).
+  void ReadAnimClipAsset(const JsonReader& r, AnimClipAsset& out);
+  void ReadAnimControllerAsset(const JsonReader& r, AnimControllerAsset& out);
+  // Resolves the controller of each Animator in the template and checks that its
+  // clips animate objects below the Animator.
+  void ReadTemplateAnimators(const PrefabRecord& record, std::vector<TemplateAnimator>& out);
+
   // Templates (prefab_readers.cpp).
   void ReadPipePrefab(const PrefabRecord& record, PipePrefab& out);
   void ReadWeaponPrefab(const PrefabRecord& record, WeaponPrefab& out);

@@ -17,6 +17,8 @@ inline constexpr std::string_view kWeaponData = "Data/Weapon Data";
 inline constexpr std::string_view kBoardData = "Data/Board Data";
 inline constexpr std::string_view kWaveArchetypes = "Data/Wave Archetypes";
 inline constexpr std::string_view kLevelData = "Data/Level Data";
+inline constexpr std::string_view kAnimClips = "Anim/Clips";
+inline constexpr std::string_view kAnimControllers = "Anim/Controllers";
 // One file: the scene's authored lists (levels, weapons in card order, rarities).
 inline constexpr std::string_view kContentListsFile = "data/content_lists.json";
 

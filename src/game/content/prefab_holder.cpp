@@ -63,7 +63,10 @@ void PrefabHolder::OnInitialized() {
     std::vector<const EnemyTemplate*> list;
     for (const EnemyPrefab* info : found) {
       Ref<GameObject> object = build(*info->record);
-      if (GameObject* root = object.get(); root && bindEnemyTemplate) bindEnemyTemplate(*root, *info);
+      if (GameObject* root = object.get()) {
+        BindTemplateAnimators(*root, info->animators);
+        if (bindEnemyTemplate) bindEnemyTemplate(*root, *info);
+      }
       storage_->enemies.push_back({info, object});
       list.push_back(&storage_->enemies.back());
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/prefab_record.h"
+#include "game/content/anim_assets.h"
 #include "game/content/pipe_type.h"
 #include "game/content/building_data.h"
 #include "game/content/enemy_data.h"
@@ -43,6 +44,7 @@ struct EnemyPrefab {
   EnemyType type = EnemyType::Melee;
   const EnemyDataSO* stats = nullptr;
   const PrefabRecord* record = nullptr;
+  std::vector<TemplateAnimator> animators;  // bound to the built template (BindTemplateAnimators)
 };
 
 }  // namespace pg

@@ -134,6 +134,7 @@ void ContentLoader::ReadEnemyPrefab(const PrefabRecord& record, EnemyPrefab& out
       r["type"].Fail(std::string(EnumName(out.race)) + " already have a " + std::string(EnumName(out.type)) +
                      " template: " + other->record->file);
   out.stats = Resolve<EnemyDataSO>(r["stats"], content_paths::kEnemyData);
+  ReadTemplateAnimators(record, out.animators);
 }
 
 }  // namespace pg

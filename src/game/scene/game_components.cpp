@@ -3,6 +3,7 @@
 #include "engine/content/engine_components.h"
 #include "game/scene/board_components.h"
 #include "game/scene/enemy_components.h"
+#include "game/scene/game_animation.h"
 #include "game/scene/weapon_components.h"
 
 namespace pg {
@@ -12,6 +13,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterBoardComponents(registry);
   RegisterWeaponComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterAnimComponents(registry);
 }
 
 const ComponentRegistry& GameComponents() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/animator_system.h"
+#include "engine/service/current_services.h"
 #include "game/core/initialization_controller.h"
 #include "game/core/task_queue.h"
 #include "game/content/assets_folder.h"
@@ -16,6 +17,7 @@
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/enemy_relay_operations.h"
+#include "game/scene/game_animation.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/wall_scene.h"
 #include "game/vfx/particles_controller.h"
@@ -96,6 +98,7 @@ GameController& AddGameFlow(Scene& scene, GameObject& parent) {
 }
 
 GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
+  if (auto* animators = FindService<AnimatorSystem>()) RegisterGameAnimOperations(animators->operations());
   GameObject& root = scene.CreateObject("Initialization");
   root.SetActive(false);
   UseGameStartup(root.AddComponent<InitializationController>());
