@@ -9,7 +9,7 @@ namespace pg {
 void Time::BeginFrame(float realDelta) {
   ++frameCount_;
   unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
-  deltaTime_ = unscaledDeltaTime_ * timeScale_;
+  deltaTime_ = std::min(unscaledDeltaTime_ * timeScale_, kMaxScaledFrameDelta);
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
 }

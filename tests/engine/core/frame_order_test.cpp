@@ -158,6 +158,9 @@ TEST_F(FrameOrderTest, FixedStepsStayAtTwoHundredthsOfScaledTimeAndAFasterClockR
       {"half speed", 0.5f, kFrame, 12, 5},
       {"paused", 0, kFrame, 10, 0},
       {"a long hitch counts as a quarter second", 1, 1.0f, 1, 12},
+      {"time scale 6 at 30 frames a second runs ten steps a frame", 6, 2 * kFrame, 3, 30},
+      {"time scale 6 in a slow frame stops at the cap", 6, 0.1f, 1, Time::kMaxFixedStepsPerFrame},
+      {"time scale 6 through a hitch stops at the cap", 6, 1.0f, 2, 2 * Time::kMaxFixedStepsPerFrame},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,6 +177,8 @@ TEST_F(FrameOrderTest, FixedStepsStayAtTwoHundredthsOfScaledTimeAndAFasterClockR
     EXPECT_EQ(steps.stepDeltas, std::vector<float>(static_cast<size_t>(c.steps), Time::kFixedDeltaTime));
     EXPECT_EQ(recorder.fixedDeltas, std::vector<float>(static_cast<size_t>(c.steps), Time::kFixedDeltaTime));
     EXPECT_NEAR(fresh.time().fixedTime(), static_cast<float>(c.steps) * Time::kFixedDeltaTime, 1e-4f);
+    // A capped frame slows the game clock too, so game time and physics agree.
+    EXPECT_NEAR(fresh.time().time(), fresh.time().fixedTime(), Time::kFixedDeltaTime);
   }
 }
 
