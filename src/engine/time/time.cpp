@@ -9,7 +9,7 @@ namespace pg {
 void Time::BeginFrame(float realDelta) {
   ++frameCount_;
   unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
-  deltaTime_ = std::min(unscaledDeltaTime_ * timeScale_, kMaxScaledFrameDelta);
+  deltaTime_ = unscaledDeltaTime_ * timeScale_;
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
 }
