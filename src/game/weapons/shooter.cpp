@@ -167,22 +167,25 @@ void Shooter::FireSinglePiston(const AttachedPiston& p) {
   Transform& t = rod->transform();
   tween::Kill(t);
   const Vec2 range = piston->pistonMinMaxLocation;
-  const Enums::Location side = piston->location;
   Ref<Shooter> self(this);
   Ref<GameObject> rodRef(rod);
   tween::MakeSequence()
       .SetTarget(t)
       .Append(tween::LocalMoveY(t, range.y, pistonAnimDuration).SetEase(Ease::Linear))
-      .AppendCallback([self, rodRef, range, side] {
+      .AppendCallback([self, rodRef, range, p] {
         if (GameObject* r = rodRef.TryGet()) r->transform().SetLocalPosition({0, range.x, 0});
-        if (Shooter* s = self.TryGet()) s->OnPistonPeak(side);
+        if (Shooter* s = self.TryGet()) s->OnPistonPeak(p);
       });
 }
 
-void Shooter::OnPistonPeak(Enums::Location location) {
-  // A strike still under way when its piston was detached lands with nothing
-  // attached: there is no strike rate to charge by, so it does not count.
-  if (attachedPistons.empty() || !weaponData) return;
+void Shooter::OnPistonPeak(const AttachedPiston& struck) {
+  // A strike still under way when its piston was detached (a pipe removed, the
+  // weapon lifted) reaches its peak all the same; it does not count, and with
+  // nothing attached there would be no strike rate to charge by.
+  const bool attached = std::find(attachedPistons.begin(), attachedPistons.end(), struck) != attachedPistons.end();
+  const PistonLogic::Piston* piston = struck.get();
+  if (!attached || !piston || !weaponData) return;
+  const Enums::Location location = piston->location;
   if (!charging) {
     if (InBuildingSetup()) DryFire();
     return;

@@ -114,7 +114,7 @@ class Shooter : public Component {
   void EndPistonRing();
   Routine PistonRingLoop();
   void FireSinglePiston(const AttachedPiston& p);
-  void OnPistonPeak(Enums::Location location);
+  void OnPistonPeak(const AttachedPiston& struck);
   void DryFire();
   void Squash(Enums::Location location);
   void RetractPiston(const AttachedPiston& p);

@@ -3,6 +3,7 @@
 // setup; repeated feed reports and late strikes leave the charge sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -177,6 +178,33 @@ TEST_F(ShooterChargeTest, ANewFeedKeepsAPartChargeAndLiftingShowsAFullIdleFill) 
   EXPECT_FALSE(s.IsRingRunning());
   EXPECT_TRUE(s.attachedPistons.empty());
   EXPECT_EQ(FillOf(w), 1.0f);
+}
+
+TEST_F(ShooterChargeTest, EachStrikeSquashesTheGraphicAlongTheStrikingPistonsSide) {
+  Weapon& w = Arm();
+  Transform& graphic = w.GetComponentInChildren<Squisher>()->transform();
+  Enter<IBattle>();
+  struct Case {
+    const char* name;
+    Pipe* pipe;
+    bool alongY;
+  };
+  for (const Case& c : {Case{"from the pipe below", below, true}, Case{"from the pipe on the left", left, false}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<Pipe*> pipes{c.pipe};
+    w.UpdateAttachedPipes(1, &pipes);
+    float shortest = 1, other = 1;
+    for (int i = 0; i < 40; ++i) {
+      RunFrames();
+      const Vec3 scale = graphic.localScale();
+      shortest = std::min(shortest, c.alongY ? scale.y : scale.x);
+      other = std::min(other, c.alongY ? scale.x : scale.y);
+    }
+    EXPECT_NEAR(shortest, 0.8f, 0.02f);
+    EXPECT_EQ(other, 1);
+    w.UpdateAttachedPipes(0, nullptr);
+    RunFrames(10);
+  }
 }
 
 // A strike under way when its pipe goes still lands; with nothing attached it has

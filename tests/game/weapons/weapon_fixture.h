@@ -55,6 +55,8 @@ class WeaponFixture : public BoardFixture {
       if (!g->GetComponent<SpriteRenderer>()) g->AddComponent<SpriteRenderer>();
     for (const Ref<GameObject>& g : {w.shootParticle, w.stackParticle})
       if (!g->GetComponent<ParticleSystem>()) g->AddComponent<ParticleSystem>();
+    if (GameObject* graphic = PrefabContext(copy).Find("Squisher"); graphic && !graphic->GetComponent<Squisher>())
+      graphic->AddComponent<Squisher>();
     w.Init();
     Land(w, kMiddle);
     return w;
