@@ -162,5 +162,19 @@ TEST_F(ShooterTargetingTest, AnIdleWeaponDoesNotFollowAnEnemy) {
   EXPECT_TRUE(s.shots.empty());
 }
 
+// The controller stands in for the armed board the waves ask once it is set up.
+TEST_F(ShooterTargetingTest, ClearingAWaveStopsTheRegisteredShooters) {
+  GameObject& t = EnemyTemplate(EnemyType::Melee, Stats(100));
+  UseTemplates({&t});
+  WaveArchetypeSO& wave = Archetype({Group({{EnemyType::Melee, 1}})});
+  StartWave(Level({{&wave, 1}, {&wave, 1}}));
+  TargetRecordingShooter& s = Weapon(TargetSelectionType::NONE);
+  s.currentState = State::Charged;
+  Kill(Living(0));
+  RunSeconds(2);
+  EXPECT_EQ(s.currentState, State::Charging);
+  EXPECT_EQ(armed.stops, 0) << "the fixture's own stand-in is replaced";
+}
+
 }  // namespace
 }  // namespace pg
