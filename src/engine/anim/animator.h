@@ -78,7 +78,9 @@ class Animator final : public ComponentOf<Animator> {
   unsigned entered_ = 0;   // counts state entries, so a firing event's state change is seen
   float speed_ = 1;
   Transient<std::vector<Ref<GameObject>>> targets_;  // one per track of the current clip
-  Transient<int> slot_ = -1;                         // place in the AnimatorSystem's list
+  // Place in the AnimatorSystem's list plus one; 0 outside it, which is also what
+  // a copy starts with.
+  Transient<int> slot_;
   Transient<bool> live_ = false;                     // enabled; tracks bound
 };
 

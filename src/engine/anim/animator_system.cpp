@@ -26,16 +26,16 @@ int AnimatorSystem::activeCount() const {
 }
 
 void AnimatorSystem::Add(Animator& animator) {
-  if (animator.slot_ >= 0) return;
-  animator.slot_ = static_cast<int>(animators_.size());
+  if (animator.slot_ > 0) return;
   animators_.push_back(&animator);
+  animator.slot_ = static_cast<int>(animators_.size());
 }
 
 void AnimatorSystem::Remove(Animator& animator) {
   const int slot = animator.slot_;
-  if (slot < 0) return;
-  animator.slot_ = -1;
-  animators_[static_cast<size_t>(slot)] = nullptr;
+  if (slot <= 0) return;
+  animator.slot_ = 0;
+  animators_[static_cast<size_t>(slot - 1)] = nullptr;
   holes_ = true;
   if (!advancing_) Compact();
 }
@@ -44,8 +44,8 @@ void AnimatorSystem::Compact() {
   size_t kept = 0;
   for (Animator* animator : animators_) {
     if (!animator) continue;
-    animator->slot_ = static_cast<int>(kept);
     animators_[kept++] = animator;
+    animator->slot_ = static_cast<int>(kept);
   }
   animators_.resize(kept);
   holes_ = false;

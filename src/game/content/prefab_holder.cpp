@@ -62,7 +62,9 @@ void PrefabHolder::OnInitialized() {
     }
     std::vector<const EnemyTemplate*> list;
     for (const EnemyPrefab* info : found) {
-      storage_->enemies.push_back({info, build(*info->record)});
+      Ref<GameObject> object = build(*info->record);
+      if (GameObject* root = object.get(); root && bindEnemyTemplate) bindEnemyTemplate(*root, *info);
+      storage_->enemies.push_back({info, object});
       list.push_back(&storage_->enemies.back());
     }
     enemies[race] = std::move(list);

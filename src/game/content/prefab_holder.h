@@ -33,10 +33,12 @@ using EnemyTemplate = LoadedTemplate<EnemyPrefab>;
 class PrefabHolder final : public MonoSingleton<PrefabHolder> {
  public:
   // Scene values, set before start-up. The content and the registry must outlive
-  // the holder; the binder hands each building template its price data.
+  // the holder; the binders hand each building template its price data and each
+  // enemy template its stats.
   const ContentDatabase* content = nullptr;
   const ComponentRegistry* components = nullptr;
   void (*bindBuildingTemplate)(GameObject& templateRoot, const BuildingPrefab& info) = nullptr;
+  void (*bindEnemyTemplate)(GameObject& templateRoot, const EnemyPrefab& info) = nullptr;
 
   // Filled at start-up, in load order.
   std::map<PipeType, std::vector<const PipeTemplate*>> pipes;

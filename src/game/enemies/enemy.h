@@ -6,6 +6,7 @@
 // before their shots land and deal it on impact; a hit can stun it or knock it
 // back. At its death threshold it plays its death, drops its coins and is
 // destroyed shortly after. Member names are the template's field names.
+#include <memory>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -23,6 +24,7 @@ namespace pg {
 
 class Animator;
 class AnimationTrigger;
+class BasePool;
 class BookedShot;
 class Collider2D;
 class GameObject;
@@ -90,8 +92,49 @@ class Enemy final : public ComponentOf<Enemy>, public IPoolable, public IOwnedBy
   void OnExitPool() override {}
   void OnEnterPool() override {}
 
+ protected:
+  void Awake() override;
+  void Update() override;
+
  private:
-  // The implementation's own state goes here.
+  // Finds the parts on the object; runs once, from Awake or a first Init.
+  void SetUpParts();
+  const EnemyDataSO& Stats() const;
+  void HandleDeath();
+  void OnWallDestroyed();
+  void PlaySpawnSequence();
+  void StartAttackLoop();
+  void StopAttackLoop();
+  Routine AttackLoop();
+  // Removes one booking of `shot`; false when it holds none.
+  bool RemoveBooking(const BookedShot& shot);
+  // The agent walks only while it is neither stopped nor frozen.
+  void SetStopped(bool stopped);
+  void SetCanMove(bool canMove);
+  void SetAvoidance(bool on);
+  void DespawnHealthBar();
+  void SetAnimatorBool(const char* name, bool value);
+  void SetAnimatorTrigger(const char* name);
+
+  Transient<bool> partsSetUp_;
+  Ref<HealthManager> health_;
+  Ref<NavAgent> ai_;
+  Ref<AnimationTrigger> animationTrigger_;
+  Transient<std::shared_ptr<Material>> flashMaterial_;
+  ScopedSubscription healthDeath_;
+  ScopedSubscription trigger2_;
+  ScopedSubscription wallFall_;
+  Transient<Sequence> spawnSeq_;
+  Transient<Sequence> flashSeq_;
+  Transient<Sequence> knockBackTween_;
+  Transient<RoutineHandle> attackLoop_;
+  Transient<bool> attacking_;
+  Transient<bool> stopped_;
+  Transient<bool> canMove_;
+  Transient<int> healthBar_;  // id in the visual-element pool; 0 for none
+  Transient<float> timeTillDeath_;
+  Transient<bool> isDestroying_;
+  Ref<BasePool> owner_;
 };
 
 }  // namespace pg

@@ -5,6 +5,7 @@
 // and is spawned on a line above the wall in timed batches. It keeps the living
 // enemies, makes them targetable below a line, answers the shooters' target
 // queries and reports cleared waves and levels to the game controller.
+#include <string>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -12,6 +13,7 @@
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/animation_curve.h"
+#include "game/content/enemy_kinds.h"
 #include "game/core/mono_singleton.h"
 
 namespace pg {
@@ -19,11 +21,16 @@ namespace pg {
 class ArmedBoard;
 class Enemy;
 class GameObject;
+struct EnemyGroup;
 struct LevelDataSO;
+struct WaveInstanceData;
 
 class EnemyWaveController final : public MonoSingleton<EnemyWaveController> {
  public:
+  static constexpr const char* kFlashShader = "Sprites/HitFlash";
+
   // Scene values.
+  std::string flashShader = kFlashShader;  // shader of every enemy's hit-flash material
   Vec2 spawnRange{8, 4};  // x: half-width of the random spawn offset
   Ref<GameObject> spawnRoot;
   Ref<GameObject> YSpawnTransform;
@@ -59,13 +66,38 @@ class EnemyWaveController final : public MonoSingleton<EnemyWaveController> {
   Enemy* GetClosestEnemyForRicochet(Vec2 pos, const std::vector<const Enemy*>* enemiesToIgnore) const;
 
  protected:
-  void OnInitialized() override { startWaveIndex -= 1; }
+  void OnInitialized() override;
+  void Update() override;
+  void OnDisable() override { StopSpawning(); }
 
  private:
-  // The implementation's own state goes here.
+  Routine SpawnRoutine(WaveInstanceData waveInstance, int waveInd);
+  Routine WaveClearDelay();
+  // One group's enemy types, in the shuffled order they spawn.
+  std::vector<EnemyType> TypeSequence(const EnemyGroup& group) const;
+  // The coin budget of one group of wave `waveInd`.
+  int GroupCoinBudget(int waveInd) const;
+  // The wave's place in the level, 0 for the first wave and 1 for the last.
+  float ShareOfLevel(int waveInd) const;
+  int DifficultyAddend(float curveValue) const;
+  int CombatPower(int diffAdd);
+  void SpawnEnemy(const GameObject* prefab, int diffAdd, int coins);
+  void OnEnemyDeath(Enemy* e);
+  void OnWaveCleared();
+  void OnLevelCleared();
+  int WaveCount() const;
+
   std::vector<Ref<Enemy>> active_;
+  std::vector<EventToken> deathTokens_;  // beside active_: each enemy's OnDeath subscription
   bool isSpawning_ = false;
   ArmedBoard* armedBoard_ = nullptr;
+  const LevelDataSO* levelData_ = nullptr;
+  RoutineHandle waveRoutine_;
+  float ySpawn_ = 0;
+  float bossYSpawn_ = 0;
+  bool warnedNoCards_ = false;  // the missing-card warning once per wave
+  bool wallFallen_ = false;     // since the last Setup
+  ScopedSubscription wallFall_;
 };
 
 }  // namespace pg

@@ -4,6 +4,7 @@
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
 #include "game/scene/board_components.h"
+#include "game/scene/enemy_components.h"
 #include "game/scene/game_components.h"
 
 namespace pg {
@@ -19,6 +20,7 @@ PrefabHolder& AddPrefabHolder(Scene& scene, GameObject& root, const ContentDatab
   prefabs.content = &content;
   prefabs.components = &GameComponents();
   prefabs.bindBuildingTemplate = BindBuildingTemplate;
+  prefabs.bindEnemyTemplate = BindEnemyTemplate;
   return prefabs;
 }
 

@@ -5,6 +5,11 @@
 
 namespace pg {
 
+struct EnemyPrefab;
+
 void RegisterEnemyComponents(ComponentRegistry& registry);
+
+// Hands an enemy template the stats the content resolved for it.
+void BindEnemyTemplate(GameObject& templateRoot, const EnemyPrefab& info);
 
 }  // namespace pg
