@@ -3,6 +3,7 @@
 #include "engine/content/engine_components.h"
 #include "game/scene/board_components.h"
 #include "game/scene/enemy_components.h"
+#include "game/scene/projectile_components.h"
 #include "game/scene/weapon_components.h"
 
 namespace pg {
@@ -11,6 +12,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterEngineComponents(registry);
   RegisterBoardComponents(registry);
   RegisterWeaponComponents(registry);
+  RegisterProjectileComponents(registry);
   RegisterEnemyComponents(registry);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/object/ref.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/building.h"
+#include "game/content/rarity.h"
 #include "game/weapons/shooter.h"
 
 namespace pg {
@@ -24,6 +25,7 @@ class Weapon final : public ComponentOf<Weapon, Building> {
   // Stack heights run 0 to this; a full stack takes no further merge.
   static constexpr int kMaxStackHeight = 4;
 
+  Rarity rarity = Rarity::Common;  // shown, from the stack height
   int level = 0;
   int stackedWeapons = 0;
   int totalStackedWeapons = 0;
