@@ -109,10 +109,19 @@ void BoomerangProjectile::Move() {
   ReturnToPool();
 }
 
-void BoomerangProjectile::Impact(Collider2D* other, bool) {
-  // Passes through: every enemy touched is hit once per contact, and the
-  // fail-safe (no collider) does nothing.
-  if (shouldDestroy || exploded || !other) return;
+void BoomerangProjectile::Impact(Collider2D* other, bool useTimefailSafe) {
+  if (shouldDestroy) return;
+  if (useTimefailSafe) {
+    // A turn-limited flight can circle a point it cannot reach: past its life it
+    // turns home, and past twice its life it ends wherever it is.
+    if (!isReturning)
+      StartReturn();
+    else if (GameTime().time() - bornAt > 2 * maxLife)
+      ReturnToPool();
+    return;
+  }
+  // Passes through: every enemy touched is hit once per contact.
+  if (exploded || !other) return;
   if (Enemy* e = EnemyOf(other)) Strike(*e, {}, false, false);
 }
 

@@ -3,7 +3,8 @@
 // enemy it touches, turns home at the target (or at the screen-edge wall) and
 // flies back to its weapon, where it goes back to its pool. It steers in the
 // physics step with a limited turn rate; its sideways pull fades near the point
-// it flies to. Without a weapon to fly home to it goes back to the pool instead.
+// it flies to. Without a weapon to fly home to it goes back to the pool instead;
+// past its life-time it turns home, and past twice that it ends.
 #include "engine/tween/animation_curve.h"
 #include "game/weapons/projectile.h"
 

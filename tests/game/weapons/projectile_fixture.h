@@ -58,6 +58,15 @@ class ProjectileFixture : public BattleFixture {
     enemyTemplate->GetComponent<Enemy>()->target->transform().SetLocalPosition({0, 0.3f, 0});
   }
 
+  // No shot was ever handed back twice or to the wrong pool.
+  void TearDown() override {
+    for (const std::string& m : log.sink().PlainMessages()) {
+      EXPECT_EQ(m.find("already in its pool"), std::string::npos) << m;
+      EXPECT_EQ(m.find("No pool for"), std::string::npos) << m;
+    }
+    BattleFixture::TearDown();
+  }
+
   template <class State>
   void EnterState() {
     game->gameFlowStateMachine()->SetState<State>();

@@ -120,15 +120,31 @@ TEST_F(ProjectileKindsTest, ABoomerangCurvesToTheSideOfItsTarget) {
   EXPECT_EQ(boomerang->side, -1);
 }
 
-TEST_F(ProjectileKindsTest, AnOutboundBoomerangWhoseWeaponIsGoneStillEnds) {
-  Enemy& target = AddEnemy({0, 8});
-  auto& gun = AddShooter<BoomerangGun>({0, 0});
-  FireAt(gun, target);
-  RunFrames(5);
-  scene.Destroy(gun.gameObject());
-  RunUntilPoolFull(20);
-  EXPECT_EQ(pool->liveCount(), 0u);
-  EXPECT_TRUE(NoBookingLeft());
+TEST_F(ProjectileKindsTest, ABoomerangThatCannotGetHomeStillEnds) {
+  struct Case {
+    const char* name;
+    void (*spoil)(ProjectileFixture&, BoomerangGun&, BoomerangProjectile&);
+  };
+  const Case cases[] = {
+      {"its weapon is destroyed on the way out",
+       [](ProjectileFixture& f, BoomerangGun& gun, BoomerangProjectile&) { f.scene.Destroy(gun.gameObject()); }},
+      {"it can reach neither its target nor its weapon",  // it would circle them for ever
+       [](ProjectileFixture&, BoomerangGun&, BoomerangProjectile& b) { b.snapRange = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enemy& target = AddEnemy({0, 8});
+    auto& gun = AddShooter<BoomerangGun>({0, 0});
+    FireAt(gun, target);
+    auto* boomerang = Live<BoomerangProjectile>();
+    RunFrames(5);
+    c.spoil(*this, gun, *boomerang);
+    RunUntilPoolFull(20);
+    EXPECT_EQ(pool->liveCount(), 0u);
+    EXPECT_TRUE(NoBookingLeft());
+    boomerang->snapRange = 0.3f;
+    scene.DestroyImmediate(target.gameObject());
+  }
 }
 
 TEST_F(ProjectileKindsTest, ADaggerRicochetsToAtMostTwoMoreEnemiesItHasNotTargeted) {
