@@ -29,11 +29,11 @@ void ReadProjectileFields(Projectile& p, const JsonReader& fields, const PrefabC
   p.maxLife = fields.Float("maxLife", p.maxLife);
   ReadComponent(p.glowRenderer, fields, "glowRenderer", prefab);
   ReadComponent(p.trailRenderer, fields, "trailRenderer", prefab);
-  auto entries = fields.Find("rarityVisualEntries");
-  if (!entries) fields.Fail("rarityVisualEntries: at least one entry is required");
-  if (entries->size() == 0) entries->Fail("at least one entry is required");
-  for (size_t i = 0; i < entries->size(); ++i) {
-    JsonReader e = (*entries)[i];
+  // The look of a rarity falls back to the first entry, so one is required.
+  JsonReader entries = fields["rarityVisualEntries"];
+  if (entries.size() == 0) entries.Fail("at least one entry is required");
+  for (size_t i = 0; i < entries.size(); ++i) {
+    JsonReader e = entries[i];
     Projectile::RarityVisualEntry entry;
     entry.rarity = e["rarity"].AsEnum<Rarity>();
     entry.visualObject = e.String("visualObject", "");
