@@ -3,7 +3,9 @@
 #include "game/content/shooter_kinds.h"
 #include "game/scene/board_components.h"
 #include "game/weapons/laser_shooter.h"
+#include "engine/anim/animator.h"
 #include "game/weapons/shooter_kinds.h"
+#include "game/weapons/squisher.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {
@@ -62,6 +64,18 @@ void ReadShooterFields(Shooter& s, const JsonReader& fields, const PrefabContext
   ReadObject(s.muzzleTransform, fields, "muzzleTransform", prefab);
 }
 
+// The charge cycle's own parts, shared by every kind.
+void ReadShooterChargeParts(Shooter& s, const JsonReader& fields, const PrefabContext& prefab) {
+  ReadComponent(s.weaponAnimator, fields, "weaponAnimator", prefab);
+}
+
+void ReadSquisher(Squisher& s, const JsonReader& fields, const PrefabContext& prefab) {
+  ReadComponent(s.measureSprite, fields, "measureSprite", prefab);
+  ReadObject(s.unsquashedWeapon, fields, "unsquashedWeapon", prefab);
+  s.squashPercent = fields.Float("squashPercent", s.squashPercent);
+  s.duration = fields.Float("duration", s.duration);
+}
+
 // The fields of one kind, beside the shared ones; most kinds have none.
 template <class Kind>
 void ReadKindFields(Kind&, const JsonReader&, const PrefabContext&) {}
@@ -87,6 +101,7 @@ void ReadKindFields(StormSpitterr& s, const JsonReader& fields, const PrefabCont
 template <class Kind>
 void ReadShooter(Kind& s, const JsonReader& fields, const PrefabContext& prefab) {
   ReadShooterFields(s, fields, prefab);
+  ReadShooterChargeParts(s, fields, prefab);
   ReadKindFields(s, fields, prefab);
 }
 
@@ -94,6 +109,7 @@ void ReadShooter(Kind& s, const JsonReader& fields, const PrefabContext& prefab)
 
 void RegisterWeaponComponents(ComponentRegistry& registry) {
   registry.Register<Weapon>("Weapon", ReadWeapon);
+  registry.Register<Squisher>("Squisher", ReadSquisher);
 #define PG_REGISTER_SHOOTER(Class) registry.Register<Class>(#Class, ReadShooter<Class>);
   PG_SHOOTER_KINDS(PG_REGISTER_SHOOTER)
 #undef PG_REGISTER_SHOOTER

@@ -1,10 +1,8 @@
 #pragma once
 // Weapon: the board piece of a weapon. Stacks onto an equal weapon (same kind,
-// same total), hands the liquid feed to its Shooter, and removes itself after a
-// landing that merged it into another weapon.
-// Still minimal: stack counting and the feed hand-over; looks (rarity colours,
-// layers, glow, particles) and damage come with the weapons. The objects they
-// work on are read already; member names are the template's field names.
+// same total), which raises its rarity look and multiplies its damage, hands the
+// liquid feed to its Shooter, and removes itself after a landing that merged it
+// into another weapon. Member names are the template's field names.
 #include <string>
 #include <vector>
 
@@ -26,7 +24,7 @@ class Weapon final : public ComponentOf<Weapon, Building> {
   static constexpr int kMaxStackHeight = 4;
 
   Rarity rarity = Rarity::Common;  // shown, from the stack height
-  int level = 0;
+  int level = 0;                   // card level at set-up; the damage reads the card itself
   int stackedWeapons = 0;
   int totalStackedWeapons = 0;
   float yStackIncrease = 0.15f;
@@ -57,6 +55,14 @@ class Weapon final : public ComponentOf<Weapon, Building> {
   void OnDragEnd() override;
   void OnDestinationReached() override;
 
+  // One shot: (damage + card level x damage per level) x stack total, the card
+  // read at every call so an upgrade counts at once.
+  int GetDamage() const;
+  float GetDamagePerSecond() const;
+  void UpdateWeaponLevel(int newLevel) { level = newLevel; }
+  // The punch of the graphic; nothing in the game flow calls it.
+  void MergeScaleAnimation();
+
   void AddStackedWeapon(int otherStackedWeapons);
   void UpdateAttachedPipes(int numberOfPipes, const std::vector<Pipe*>* attachedPipes);
   void EnableStackAnimation(bool enable);
@@ -71,6 +77,10 @@ class Weapon final : public ComponentOf<Weapon, Building> {
     UpdateAttachedPipes(static_cast<int>(filled.size()), filled.empty() ? nullptr : &filled);
   }
   bool IsFed() const override;
+
+ private:
+  void SetWeaponStack(int stackCount);
+  void UpdateColors(int stackLevel);
 };
 
 // Weapons of the same kind have shooters of the same concrete class.

@@ -158,6 +158,9 @@ TEST_F(FrameOrderTest, FixedStepsStayAtTwoHundredthsOfScaledTimeAndAFasterClockR
       {"half speed", 0.5f, kFrame, 12, 5},
       {"paused", 0, kFrame, 10, 0},
       {"a long hitch counts as a quarter second", 1, 1.0f, 1, 12},
+      {"time scale 6 at 30 frames a second runs ten steps a frame", 6, 2 * kFrame, 3, 30},
+      {"time scale 6 at 12 frames a second stops at the cap", 6, 1 / 12.0f, 1, Time::kMaxFixedStepsPerFrame},
+      {"time scale 6 through two hitches stops at the cap each time", 6, 1.0f, 2, 2 * Time::kMaxFixedStepsPerFrame},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,6 +178,19 @@ TEST_F(FrameOrderTest, FixedStepsStayAtTwoHundredthsOfScaledTimeAndAFasterClockR
     EXPECT_EQ(recorder.fixedDeltas, std::vector<float>(static_cast<size_t>(c.steps), Time::kFixedDeltaTime));
     EXPECT_NEAR(fresh.time().fixedTime(), static_cast<float>(c.steps) * Time::kFixedDeltaTime, 1e-4f);
   }
+}
+
+// The steps a capped frame could not run are forgotten, not owed to later frames.
+TEST_F(FrameOrderTest, AHitchAtTimeScale6LeavesNoStepsOwed) {
+  Trace ignored;
+  PhaseModule steps(ignored);
+  engine.AddModule(steps);
+  engine.time().SetTimeScale(6);
+  engine.Frame(1.0f);
+  engine.Frame(kFrame);
+  engine.RemoveModule(steps);
+  EXPECT_EQ(steps.stepDeltas.size(), static_cast<size_t>(Time::kMaxFixedStepsPerFrame + 5));
+  EXPECT_FLOAT_EQ(engine.time().time(), 6 * (0.25f + kFrame)) << "the game clock is not slowed";
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 // kinematic triggers.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/content/building_data.h"
 #include "game/core/pool_controller.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
@@ -125,7 +127,12 @@ class ProjectileFixture : public BattleFixture {
     s.weaponRect = &rect;
     GameObject& muzzle = scene.CreateObject("Muzzle", &rect);
     s.muzzleTransform = &muzzle;
-    s.damage = damage;
+    // A single weapon of its kind, with no card: each shot deals `damage`.
+    WeaponDataSO& data = weaponData.emplace_back();
+    data.id = "weapon" + std::to_string(shooterCount);
+    data.damage = damage;
+    w.buildingData = &data;
+    w.totalStackedWeapons = 1;
     return s;
   }
 
@@ -168,6 +175,7 @@ class ProjectileFixture : public BattleFixture {
 
   ProjectilePool* pool = nullptr;
   GameObject* enemyTemplate = nullptr;
+  std::deque<WeaponDataSO> weaponData;
   std::vector<Ref<Enemy>> enemies;
   int shooterCount = 0;
 };

@@ -12,6 +12,7 @@
 #include "game/scene/game_components.h"
 #include "game/weapons/laser_shooter.h"
 #include "game/weapons/shooter_kinds.h"
+#include "game/weapons/squisher.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {
@@ -111,6 +112,31 @@ TEST(ShippedWeaponKindsTest, LaserAndStormKeepTheirOwnFields) {
   EXPECT_FLOAT_EQ(storm->angleMax, 270);
   EXPECT_FLOAT_EQ(storm->angleMin, 45);
   EXPECT_FLOAT_EQ(storm->timeBetweenShots, 0.05f);
+}
+
+// The squash reads its measured sprite, counter-scaled child and timing.
+TEST(ShippedWeaponKindsTest, TheSquashReadsItsParts) {
+  ScratchAssets assets;
+  assets.Edit("prefabs/weapons/pebble_popper.json", [](Json& j) {
+    for (Json& child : j["children"])
+      if (child["name"] == "Squisher")
+        child["components"] = Json::array({{{"component", "Squisher"},
+                                            {"measureSprite", "Holder/Base"},
+                                            {"unsquashedWeapon", "Holder/Main"},
+                                            {"squashPercent", 0.3},
+                                            {"duration", 0.2}}});
+  });
+  const ContentLoadResult loaded = LoadContent(assets.root());
+  ASSERT_TRUE(loaded.ok()) << loaded.errors.front().what();
+  Scene scene("weapons");
+  GameObject& root = scene.Instantiate(
+      BuildTemplate(scene, RecordOf(*loaded.content, "prefabs/weapons/pebble_popper.json"), GameComponents()));
+  const auto* squash = At(root, "Squisher")->GetComponent<Squisher>();
+  ASSERT_NE(squash, nullptr);
+  EXPECT_EQ(squash->measureSprite.TryGet(), At(root, "Holder/Base")->GetComponent<SpriteRenderer>());
+  EXPECT_EQ(squash->unsquashedWeapon.TryGet(), At(root, "Holder/Main"));
+  EXPECT_FLOAT_EQ(squash->squashPercent, 0.3f);
+  EXPECT_FLOAT_EQ(squash->duration, 0.2f);
 }
 
 struct BadField {
