@@ -112,5 +112,39 @@ BENCHMARK(BM_OverlapQueries200Among300)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
+// One fixed step with N enemy colliders at rest (solid, no body), and a pooled
+// shot (a kinematic trigger) put back and taken out again before it when toggle
+// is 1: the difference is what a hand-out and a return cost. It should not grow
+// with N.
+void BM_PooledShotToggleAmong(benchmark::State& state) {
+  const int others = static_cast<int>(state.range(0));
+  const bool toggle = state.range(1) != 0;
+  Engine engine(7);
+  Scene& scene = engine.CreateScene("bench");
+  Random& rng = engine.random();
+  for (int i = 0; i < others; ++i) {
+    GameObject& g = scene.CreateObject("enemy");
+    g.SetTag("Enemy");
+    g.transform().SetPosition({rng.Range(-6.0f, 6.0f), rng.Range(2.0f, 19.0f)});
+    g.AddComponent<CircleCollider2D>().SetRadius(0.4f);
+  }
+  GameObject& shot = scene.CreateObject("shot");
+  shot.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  shot.AddComponent<CircleCollider2D>().SetIsTrigger(true);
+  engine.Frame(Time::kFixedDeltaTime);
+  for (auto _ : state) {
+    if (toggle) {
+      shot.SetActive(false);
+      shot.transform().SetPosition({0, 0});
+      shot.SetActive(true);
+    }
+    engine.Frame(Time::kFixedDeltaTime);  // exactly one fixed step
+  }
+}
+BENCHMARK(BM_PooledShotToggleAmong)
+    ->ArgNames({"others", "toggle"})
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace pg

@@ -27,7 +27,7 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 void Collider2D::ShapeChanged() {
-  if (world_) Access::state(*world_).structureDirty = true;
+  if (world_ && record_) Access::state(*world_).Requeue(record_->watch);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

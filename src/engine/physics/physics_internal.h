@@ -108,6 +108,8 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   std::vector<std::unique_ptr<BodyRecord>> bodies;         // Rigidbody2D records, by order
   uint64_t nextOrder = 1;
   bool structureDirty = true;  // set: the next sync visits every record
+  // Adding or removing a record queues only the records it affects (see Requeue),
+  // so a pooled body's activation costs no pass over the whole world.
   // Watches of records whose Transform moved since the last sync: only those are re-synced.
   std::vector<TransformWatch*> moved;
   std::vector<TransformWatch*> movedTaken;
@@ -137,6 +139,8 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   void Unregister(Rigidbody2D& rb);
   void StartWatching(RecordWatch& watch, Transform& transform);
   static void StopWatching(RecordWatch& watch);
+  // Makes the next sync visit this record, as if its Transform had moved.
+  void Requeue(RecordWatch& watch);
 
   // physics_sync.cpp
   void Sync();

@@ -74,9 +74,8 @@ void WorldState::Register(Collider2D& c, PhysicsWorld& owner) {
   Access::record(c) = rec.get();
   Access::world(c) = &owner;
   rec->watch.collider = rec.get();
-  StartWatching(rec->watch, c.transform());
+  StartWatching(rec->watch, c.transform());  // queues it: the next sync builds its fixture
   InsertByOrder(colliders, std::move(rec));
-  structureDirty = true;
 }
 
 void WorldState::Unregister(Collider2D& c) {
@@ -91,7 +90,6 @@ void WorldState::Unregister(Collider2D& c) {
   Access::record(c) = nullptr;
   Access::world(c) = nullptr;
   EraseRecord(colliders, rec);
-  structureDirty = true;
 }
 
 void WorldState::Register(Rigidbody2D& rb, PhysicsWorld& owner) {
@@ -119,7 +117,9 @@ void WorldState::Register(Rigidbody2D& rb, PhysicsWorld& owner) {
   rec->watch.body = rec.get();
   StartWatching(rec->watch, rb.transform());
   InsertByOrder(bodies, std::move(rec));
-  structureDirty = true;
+  // Colliders already in the world on its object or below move onto the new body.
+  for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true))
+    if (ColliderRecord* cr = Access::record(*c)) Requeue(cr->watch);
 }
 
 void WorldState::Unregister(Rigidbody2D& rb) {
@@ -131,19 +131,25 @@ void WorldState::Unregister(Rigidbody2D& rb) {
     if (c->attached == rec) {
       c->fixture = nullptr;
       c->attached = nullptr;
+      Requeue(c->watch);
     }
   world.DestroyBody(rec->body);
   StopWatching(rec->watch);
   Access::record(rb) = nullptr;
   Access::world(rb) = nullptr;
   EraseRecord(bodies, rec);
-  structureDirty = true;
 }
 
 void WorldState::StartWatching(RecordWatch& watch, Transform& transform) {
   watch.queue = &moved;
   watch.transform = &transform;
   transform.Watch(watch);
+}
+
+void WorldState::Requeue(RecordWatch& watch) {
+  if (!watch.transform || watch.queued) return;
+  watch.queued = true;
+  moved.push_back(&watch);
 }
 
 void WorldState::StopWatching(RecordWatch& watch) {

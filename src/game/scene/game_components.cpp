@@ -4,6 +4,7 @@
 #include "game/scene/board_components.h"
 #include "game/scene/enemy_components.h"
 #include "game/scene/game_animation.h"
+#include "game/scene/projectile_components.h"
 #include "game/scene/weapon_components.h"
 
 namespace pg {
@@ -12,6 +13,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterEngineComponents(registry);
   RegisterBoardComponents(registry);
   RegisterWeaponComponents(registry);
+  RegisterProjectileComponents(registry);
   RegisterEnemyComponents(registry);
   RegisterAnimComponents(registry);
 }

@@ -38,8 +38,22 @@ class StormSpitterr final : public ComponentOf<StormSpitterr, Shooter> {
   float angleMax = 270;  // degrees of the spread, world frame (0 = +x, 90 = up)
   float angleMin = 45;
   float timeBetweenShots = 0.05f;  // s
+  float angleStep = 5;
+  float currentAngle = 0;
+  bool increasing = true;
+  int cycleCount = 0;  // sweeps there and back; a burst is two
 
   void Fire(Enemy* enemy) override;
+  // Ends a running burst, then the shot cycle.
+  void StopFiring() override;
+  // One small shot along currentAngle, then the next angle.
+  void FireSmall();
+  void UpdateAngle();
+  bool IsBursting() const;
+
+ private:
+  Routine Burst();
+  Transient<RoutineHandle> burst_;
 };
 
 }  // namespace pg
