@@ -4,6 +4,7 @@
 #include "game/scene/board_components.h"
 #include "game/weapons/laser_shooter.h"
 #include "game/weapons/shooter_kinds.h"
+#include "game/weapons/weapon_fill_shader.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {
@@ -93,6 +94,7 @@ void ReadShooter(Kind& s, const JsonReader& fields, const PrefabContext& prefab)
 }  // namespace
 
 void RegisterWeaponComponents(ComponentRegistry& registry) {
+  RegisterWeaponFillShader();
   registry.Register<Weapon>("Weapon", ReadWeapon);
 #define PG_REGISTER_SHOOTER(Class) registry.Register<Class>(#Class, ReadShooter<Class>);
   PG_SHOOTER_KINDS(PG_REGISTER_SHOOTER)
