@@ -102,8 +102,11 @@ def plate(kind, shine):
     # One stack plate: the footprint's top face (centred on the canvas, so on the
     # object) over its own side band, so plates stacked 0.15 apart read as a
     # tower; tinted by the base colour.
-    side = draw(kind, 40, 50, 61, "#8e99a6", width=4.5)
-    top = draw(kind, 40, 50, 50, "url(#top)", width=4.5)
+    # Layers below the top show only their side band, so they are drawn lighter
+    # and with a thinner outline than the plate a weapon stands on.
+    edge = 4.5 if shine else 3
+    side = draw(kind, 40, 50, 61, "#8e99a6" if shine else "#a9b3be", width=edge)
+    top = draw(kind, 40, 50, 50, "url(#top)", width=edge)
     if shine:
         top += "\n    " + draw(kind, 36.5, 50, 50, "none", stroke="#ffffff", width=1.5, extra='stroke-opacity="0.7"')
     defs = ('<linearGradient id="top" x1="0" y1="0" x2="0" y2="1">'
