@@ -47,7 +47,8 @@ void ContentLoader::ReadProjectilePrefab(const PrefabRecord& record, ProjectileP
     projectile = &c;
   }
   if (!projectile)
-    throw ContentError(record.file, "components", "no projectile component on the root (one of " + KindList() + ")");
+    throw ContentError(record.file, "components",
+                       "no projectile component on the root (one of " + KindList() + ")");
   out.kind = projectile->type;
   // The pool keeps one pool per kind, filled from one template.
   for (const ProjectilePrefab* other : db_->All<ProjectilePrefab>())
@@ -59,13 +60,16 @@ void ContentLoader::ReadProjectilePrefab(const PrefabRecord& record, ProjectileP
   // The projectile finds its body and collider on its own object and moves the
   // body by velocity; a dynamic body would be pushed about by what it touches.
   const PrefabComponent* body = record.root.FindComponent("Rigidbody2D");
-  if (!body) throw ContentError(record.file, "components", "no Rigidbody2D on the root; a projectile flies by its body");
+  if (!body)
+    throw ContentError(record.file, "components",
+                       "no Rigidbody2D on the root; a projectile flies by its body");
   const JsonReader bodyFields = body->Reader(record.file);
   if (bodyFields.String("bodyType", "Dynamic") != "Kinematic")
     bodyFields.FailAt("bodyType", "must be Kinematic: projectiles move by velocity and are never pushed");
   if (!record.root.FindComponent("CircleCollider2D") && !record.root.FindComponent("BoxCollider2D"))
-    throw ContentError(record.file, "components",
-                       "no CircleCollider2D or BoxCollider2D on the root; a projectile hits through its collider");
+    throw ContentError(
+        record.file, "components",
+        "no CircleCollider2D or BoxCollider2D on the root; a projectile hits through its collider");
 
   const JsonReader r = projectile->Reader(record.file);
   // The rarity lookups fall back to the first entry, so there must be one.
@@ -77,7 +81,8 @@ void ContentLoader::ReadProjectilePrefab(const PrefabRecord& record, ProjectileP
     const Rarity rarity = entry["rarity"].AsEnum<Rarity>();
     for (Rarity earlier : seen)
       if (earlier == rarity)
-        entry["rarity"].Fail(std::string(EnumName(rarity)) + " has an entry already; only the first would be used");
+        entry["rarity"].Fail(std::string(EnumName(rarity)) +
+                             " has an entry already; only the first would be used");
     seen.push_back(rarity);
     if (entry["visualObject"].AsString().empty()) entry["visualObject"].Fail("must name a sprite");
     entry["trailColor"].AsColor();

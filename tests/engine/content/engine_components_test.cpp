@@ -33,7 +33,8 @@ TEST(EngineComponentsTest, AShotsBodyColliderAndTrailKeepTheirValues) {
     "children": [{"name": "Trail", "components": [{"component": "TrailRenderer", "time": 0.3,
       "startWidth": 0.2, "endWidth": 0.05, "sortingOrder": 4,
       "colorGradient": [{"color": "#FFFFFFCC", "time": 0}, {"color": "#FF000000", "time": 1}]}]}]
-  })"), Engines());
+  })"),
+                                   Engines());
   GameObject& copy = scene.Instantiate(shot);
   ASSERT_NE(copy.GetComponent<Rigidbody2D>(), nullptr);
   EXPECT_EQ(copy.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);

@@ -28,7 +28,9 @@ constexpr float kColumn = 1.24f, kLeft = -3.1f;
 constexpr float kWeaponTop = 7.1f, kWeaponRow = 1.42f;
 constexpr float kProjectileTop = -3.1f, kProjectileRow = 0.92f;
 
-SpriteRenderer* SpriteOf(GameObject* object) { return object ? object->GetComponent<SpriteRenderer>() : nullptr; }
+SpriteRenderer* SpriteOf(GameObject* object) {
+  return object ? object->GetComponent<SpriteRenderer>() : nullptr;
+}
 
 void Tint(GameObject* object, Color c) {
   if (SpriteRenderer* s = SpriteOf(object)) s->color = c;
@@ -73,7 +75,9 @@ class WeaponLookGl : public test::GlFixture {
     for (auto& s : w.weaponBaseSprite) s->color = colours.baseColor;
     for (auto& o : w.weaponInlineSprite) Tint(o.get(), colours.inlineColor);
     for (auto& o : w.weaponBackSprite) Tint(o.get(), colours.backColor);
-    SpriteOf(w.weaponFillSprite.get())->material().SetFloat("_Fill", std::min(1.0f, 0.1f + 0.2f * static_cast<float>(rarity)));
+    SpriteOf(w.weaponFillSprite.get())
+        ->material()
+        .SetFloat("_Fill", std::min(1.0f, 0.1f + 0.2f * static_cast<float>(rarity)));
     return w;
   }
 
@@ -93,7 +97,8 @@ class WeaponLookGl : public test::GlFixture {
       if (c.name() == "Gfx") SpriteOf(&c)->sprite = entry["visualObject"].AsString();
       if (c.name() == "Glow") SpriteOf(&c)->color = colour;
       if (auto* trail = c.GetComponent<TrailRenderer>()) {
-        for (size_t i = 0; i < 2; ++i) trail->colorGradient[i].color = colour.WithAlpha(trail->colorGradient[i].color.a);
+        for (size_t i = 0; i < 2; ++i)
+          trail->colorGradient[i].color = colour.WithAlpha(trail->colorGradient[i].color.a);
         trail->time = 10;  // keep the whole path of the sheet's short flight
       }
     }
@@ -119,9 +124,9 @@ TEST_F(WeaponLookGl, EveryWeaponAndProjectileShowsEachRarity) {
   for (size_t row = 0; row < weapons.size(); ++row) {
     placed.emplace_back();
     for (int r = 0; r < kRarities; ++r)
-      placed.back().push_back(&PlaceWeapon(*weapons[row], r,
-                                           {kLeft + kColumn * static_cast<float>(r),
-                                            kWeaponTop - kWeaponRow * static_cast<float>(row)}));
+      placed.back().push_back(&PlaceWeapon(
+          *weapons[row], r,
+          {kLeft + kColumn * static_cast<float>(r), kWeaponTop - kWeaponRow * static_cast<float>(row)}));
   }
   const auto& projectiles = content->LoadAll<ProjectilePrefab>(content_paths::kProjectiles);
   ASSERT_EQ(projectiles.size(), 6u);
@@ -151,8 +156,8 @@ TEST_F(WeaponLookGl, EveryWeaponAndProjectileShowsEachRarity) {
   for (int r = 0; r < kRarities; ++r) {
     const Weapon& w = *placed[bomb][static_cast<size_t>(r)];
     const Vec2 top = w.mainLayer->transform().position().xy();
-    EXPECT_TRUE(NearTint(PixelAtWorld(top + Vec2{-0.26f, 0}), content->rarities()[static_cast<size_t>(r)]->baseColor,
-                         0.95f, 28))
+    EXPECT_TRUE(NearTint(PixelAtWorld(top + Vec2{-0.26f, 0}),
+                         content->rarities()[static_cast<size_t>(r)]->baseColor, 0.95f, 28))
         << "rarity " << r;
   }
 
