@@ -62,6 +62,7 @@ class ContentLoader {
   void ReadArchetype(const JsonReader& r, WaveArchetypeSO& out);
   void ReadLevel(const JsonReader& r, LevelDataSO& out);
   void LoadLists();
+  void LoadProjectilePools();
 
   // Animation data and the Animators of templates (anim_readers.cpp).
   void ReadAnimClipAsset(const JsonReader& r, AnimClipAsset& out);
@@ -74,6 +75,7 @@ class ContentLoader {
   void ReadPipePrefab(const PrefabRecord& record, PipePrefab& out);
   void ReadWeaponPrefab(const PrefabRecord& record, WeaponPrefab& out);
   void ReadEnemyPrefab(const PrefabRecord& record, EnemyPrefab& out);
+  void ReadProjectilePrefab(const PrefabRecord& record, ProjectilePrefab& out);
 
   ResourceFolders folders_;
   std::unique_ptr<ContentDatabase> db_ = std::make_unique<ContentDatabase>();

@@ -6,6 +6,7 @@
 
 #include "common/content_fixture.h"
 #include "game/content/content_paths.h"
+#include "game/content/projectile_kinds.h"
 #include "game/content/shooter_kinds.h"
 
 namespace pg {
@@ -16,9 +17,11 @@ using pg::testing::GameContent;
 TEST(ContentSetTest, LoadsWithoutErrors) {
   const ContentLoadResult result = LoadContent(PG_ASSETS_DIR);
   for (const ContentError& e : result.errors) ADD_FAILURE() << e.what();
-  EXPECT_EQ(result.content->prefabRecords().size(), result.content->All<PipePrefab>().size() +
-                                                        result.content->All<WeaponPrefab>().size() +
-                                                        result.content->All<EnemyPrefab>().size());
+  EXPECT_EQ(result.content->prefabRecords().size(),
+            result.content->All<PipePrefab>().size() + result.content->All<WeaponPrefab>().size() +
+                result.content->All<EnemyPrefab>().size() + result.content->All<ProjectilePrefab>().size());
+  // The pool has a template for every projectile kind.
+  EXPECT_EQ(result.content->projectilePools().size(), kProjectileKinds.size());
 }
 
 bool OnlyMelee(const WaveArchetypeSO& a) {
