@@ -26,12 +26,8 @@ RemoteConfig RemoteConfig::Read(const std::filesystem::path& file) {
     config.problem_ = file.string() + ": not a JSON object";
     return config;
   }
-  for (const auto& [key, value] : root.items()) {
-    if (value.is_string())
-      config.values_[key] = value.get<std::string>();
-    else if (value.is_number())
-      config.values_[key] = value.dump();
-  }
+  for (const auto& [key, value] : root.items())
+    config.values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
   config.ready_ = true;
   return config;
 }

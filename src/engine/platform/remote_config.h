@@ -21,9 +21,9 @@ class RemoteConfig {
   static RemoteConfig Read(const std::filesystem::path& file);
 
   bool ready() const { return ready_; }
-  // The value of `key` as the remote service hands it out, as text: a string
-  // member as it is, a number as written in the file. Null when the key is
-  // absent or holds anything else.
+  // The value of `key` as text, the way the remote service hands values out: a
+  // string member as it is, any other member as its JSON text. Null when the key
+  // is absent.
   std::optional<std::string> GetString(std::string_view key) const;
   const std::string& problem() const { return problem_; }
 
