@@ -1,7 +1,7 @@
 #include "engine/platform/analytics_log.h"
 
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace pg {
 

@@ -1,7 +1,7 @@
 #include "engine/platform/remote_config.h"
 
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace pg {

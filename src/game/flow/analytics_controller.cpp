@@ -10,7 +10,8 @@ namespace pg {
 std::string AnalyticsController::LevelName(int stageIndex) { return fmt::format("Level_{:03d}", stageIndex); }
 
 void AnalyticsController::OnInitialized() {
-  const std::filesystem::path folder = dataFolder.empty() ? platform::DataFolder(kGameDataFolderName) : dataFolder;
+  const std::filesystem::path folder =
+      dataFolder.empty() ? platform::DataFolder(kGameDataFolderName) : dataFolder;
   log_ = AnalyticsLog(folder / kEventLogFile);
 }
 

@@ -1,9 +1,10 @@
 #include "game/flow/base_difficulty.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace pg {
 namespace {

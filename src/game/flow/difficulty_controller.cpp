@@ -1,9 +1,10 @@
 #include "game/flow/difficulty_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <limits>
 #include <string>
 
@@ -19,8 +20,8 @@ namespace pg {
 namespace {
 
 int Saturated(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ void DifficultyController::OnDestroy() { forceSave_.Reset(); }
 void DifficultyController::LoadSavedState() {
   SavedDataController* saves = SavedDataController::Instance();
   if (!saves) {
-    TovLog::LogError("SavedDataController is missing; the difficulty starts from its defaults and is not saved",
-                     this);
+    TovLog::LogError(
+        "SavedDataController is missing; the difficulty starts from its defaults and is not saved", this);
     return;
   }
   Event<>* forceSave = nullptr;
@@ -65,7 +66,8 @@ void DifficultyController::LoadSavedState() {
 // The desktop's remote configuration is a local file, read once: when it is
 // absent the configuration never becomes ready and no update will come.
 void DifficultyController::ReadRemoteBaseDifficulty() {
-  const std::filesystem::path folder = dataFolder.empty() ? platform::DataFolder(kGameDataFolderName) : dataFolder;
+  const std::filesystem::path folder =
+      dataFolder.empty() ? platform::DataFolder(kGameDataFolderName) : dataFolder;
   const RemoteConfig config = RemoteConfig::Read(folder / kRemoteConfigFile);
   baseDifficulty = kFallbackBaseDifficulty;
   if (!config.problem().empty())
@@ -75,9 +77,8 @@ void DifficultyController::ReadRemoteBaseDifficulty() {
   const BaseDifficultyReading reading = ReadBaseDifficulty(config.GetString(kBaseDifficultyKey));
   baseDifficulty = reading.value;
   if (reading.problem.empty()) return;
-  const std::string message =
-      fmt::format("{}: {} {}; the base difficulty is {}", kRemoteConfigFile, kBaseDifficultyKey, reading.problem,
-                  reading.value);
+  const std::string message = fmt::format("{}: {} {}; the base difficulty is {}", kRemoteConfigFile,
+                                          kBaseDifficultyKey, reading.problem, reading.value);
   if (config.GetString(kBaseDifficultyKey))
     TovLog::LogError(message, this);
   else

@@ -40,7 +40,7 @@ class DifficultyController final : public MonoSingleton<DifficultyController> {
 
   // Scene values, read by the set-up.
   std::vector<LevelTier> tiers = DefaultTiers();  // scanned in order; must hold at least one
-  std::filesystem::path dataFolder;                // empty: the game's data folder
+  std::filesystem::path dataFolder;               // empty: the game's data folder
 
   int difficulty = 0;  // may become negative
   int winStreak = 0;

@@ -34,7 +34,8 @@ const LevelDataSO* LevelController::GetLevel(int levelIndex) const {
     return nullptr;
   }
   if (levelIndex < 0)
-    TovLog::LogError("Level index " + std::to_string(levelIndex) + " is negative; choosing the first level", this);
+    TovLog::LogError("Level index " + std::to_string(levelIndex) + " is negative; choosing the first level",
+                     this);
   if (levelIndex >= count && count > kRepeatFrom) log::Info("LEVEL IND" + std::to_string(entry), this);
   if (Playable(levels[entry])) return levels[entry];
   if (entry != 0 && Playable(levels[0])) {

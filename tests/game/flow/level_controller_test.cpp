@@ -1,5 +1,6 @@
 #include "game/flow/level_controller.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -38,7 +39,7 @@ class LevelControllerTest : public testing::FlowFixture {
   void MakeLevels(int count) {
     for (int i = 0; i < count; ++i) {
       LevelDataSO& level = owned.emplace_back();
-      level.name = "L" + std::to_string(i);
+      level.name = fmt::format("L{}", i);
       level.boardData = &board;
       levels.levels.push_back(&level);
     }
