@@ -6,7 +6,12 @@
 #include <deque>
 #include <limits>
 
+#include "common/content_fixture.h"
+#include "common/scene_fixture.h"
 #include "flow_fixture.h"
+#include "game/content/content_database.h"
+#include "game/flow/analytics_controller.h"
+#include "game/flow/difficulty_controller.h"
 
 namespace pg {
 namespace {
@@ -85,6 +90,20 @@ TEST_F(LevelControllerTest, NoPlayableLevelGivesNoneWithAnError) {
   owned[0].boardData = nullptr;
   EXPECT_EQ(Current(), "none");
   EXPECT_TRUE(LogHas(LogChannel::Error, "No levels!! Level list entry 0 has no board layout"));
+}
+
+using FlowSceneTest = test::SceneFixture;
+
+TEST_F(FlowSceneTest, TheGameSceneStartsTheFlowControllersWithTheAuthoredLevels) {
+  const ContentDatabase& content = testing::GameContent();
+  BuildGameScene(scene, &content);
+  RunFrames();
+  EXPECT_TRUE(DifficultyController::IsInitialized());
+  EXPECT_TRUE(AnalyticsController::IsInitialized());
+  ASSERT_TRUE(LevelController::IsInitialized());
+  ASSERT_FALSE(content.levels().empty());
+  EXPECT_EQ(LevelController::Instance()->levels, content.levels());
+  EXPECT_EQ(LevelController::Instance()->GetCurrentLevel(), content.levels().front());
 }
 
 }  // namespace
