@@ -27,6 +27,7 @@ struct NoRange {};
 constexpr IntRange kCount{0, kIntMax};           // amounts, levels, indices
 constexpr IntRange kAnyInt{std::numeric_limits<int>::min(), kIntMax};
 constexpr IntRange kSlotOrNone{-1, kIntMax};     // -1: not equipped
+constexpr IntRange kPositive{1, kIntMax};        // steps that are never zero
 
 // One stored field: its name in the file, the member it fills and its range.
 template <class Record, class T, class Range>
@@ -71,9 +72,9 @@ constexpr auto FieldsOf(const Progress*) {
 }
 constexpr auto FieldsOf(const Difficulty*) {
   return std::tuple{F("difficulty", &Difficulty::difficulty, kAnyInt),
-                    F("winStreak", &Difficulty::winStreak, kAnyInt),
-                    F("difficultyPerUpgrade", &Difficulty::difficultyPerUpgrade, kAnyInt),
-                    F("targetWallLevel", &Difficulty::targetWallLevel, kAnyInt)};
+                    F("winStreak", &Difficulty::winStreak, kCount),
+                    F("difficultyPerUpgrade", &Difficulty::difficultyPerUpgrade, kPositive),
+                    F("targetWallLevel", &Difficulty::targetWallLevel, kCount)};
 }
 constexpr auto FieldsOf(const Tutorial*) {
   return std::tuple{F("completedTutorials", &Tutorial::completedTutorials),

@@ -16,8 +16,10 @@
 #include "game/effects/sound_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/enemies/wall_controller.h"
+#include "game/flow/analytics_controller.h"
 #include "game/flow/difficulty_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/level_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/chest_controller.h"
 #include "game/progression/currency_controller.h"
@@ -34,12 +36,12 @@ namespace pg {
 #define PG_CONTROLLER(T) Controller<T, #T>
 using StartupOrder = ControllerList<
     PG_CONTROLLER(SavedDataController), PG_CONTROLLER(SettingsController), PG_CONTROLLER(PoolController),
-    PG_CONTROLLER(DifficultyController), NotYetWritten<"AnalyticsController">, PG_CONTROLLER(SOHolder),
+    PG_CONTROLLER(DifficultyController), PG_CONTROLLER(AnalyticsController), PG_CONTROLLER(SOHolder),
     PG_CONTROLLER(PrefabHolder), PG_CONTROLLER(SoundController), PG_CONTROLLER(TutorialController),
     PG_CONTROLLER(CurrencyController), PG_CONTROLLER(CardController), PG_CONTROLLER(ChestController),
     PG_CONTROLLER(BoardController), PG_CONTROLLER(GameController), PG_CONTROLLER(PanelController),
     PG_CONTROLLER(RarityController), PG_CONTROLLER(BuildingShopController), NotYetWritten<"EnvironmentController">,
-    NotYetWritten<"LevelController">, PG_CONTROLLER(WallController), PG_CONTROLLER(EnemyWaveController),
+    PG_CONTROLLER(LevelController), PG_CONTROLLER(WallController), PG_CONTROLLER(EnemyWaveController),
     PG_CONTROLLER(CameraController), PG_CONTROLLER(DraggingController), PG_CONTROLLER(UpgradeCostController),
     PG_CONTROLLER(ShooterController)>;
 #undef PG_CONTROLLER
