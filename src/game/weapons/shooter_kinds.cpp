@@ -17,7 +17,6 @@ PG_MINIMAL_FIRE(DaggerShooter)
 PG_MINIMAL_FIRE(PebblePistolShooter)
 PG_MINIMAL_FIRE(ShoveShooter)
 PG_MINIMAL_FIRE(StormSpitterr)
-PG_MINIMAL_FIRE(LaserShooter)
 #undef PG_MINIMAL_FIRE
 
 }  // namespace pg

@@ -98,7 +98,7 @@ TEST(ShippedWeaponKindsTest, LaserAndStormKeepTheirOwnFields) {
   const auto* laser = beam.GetComponent<LaserShooter>();
   ASSERT_NE(laser, nullptr);
   EXPECT_FLOAT_EQ(laser->totalTimeFiring, 2.0f);
-  EXPECT_FLOAT_EQ(laser->damageEveryXSeconds, 0.25f);
+  EXPECT_FLOAT_EQ(laser->damageEveryXSeconds, 0.2f);
   EXPECT_EQ(laser->laserHitEffect.TryGet(), At(beam, "LaserHit"));
   EXPECT_EQ(laser->laserFlashEffect.TryGet(), At(beam, "Holder/Main/Muzzle/Flash"));
   EXPECT_EQ(laser->laserLine.TryGet(), At(beam, "Beam"));
