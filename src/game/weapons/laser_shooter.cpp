@@ -54,7 +54,10 @@ std::vector<GradientKey> RecolouredGradient(const LineRenderer& line, Color from
   times.push_back(1);
   std::vector<GradientKey> keys;
   keys.reserve(times.size());
-  for (float t : times) keys.push_back({t, Color::Lerp(from, to, t).WithAlpha(line.ColorAt(t).a)});
+  for (float t : times) {
+    const Color rgb = t == 0 ? from : t == 1 ? to : Color::Lerp(from, to, t);
+    keys.push_back({t, rgb.WithAlpha(line.ColorAt(t).a)});
+  }
   return keys;
 }
 

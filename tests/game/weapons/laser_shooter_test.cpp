@@ -15,6 +15,7 @@
 #include "game/flow/building_setup_state.h"
 #include "game/progression/rarity_controller.h"
 #include "game/weapons/laser_shooter.h"
+#include "game/weapons/shooter_controller.h"
 #include "game/weapons/weapon.h"
 
 namespace pg::test {
@@ -52,8 +53,20 @@ class LaserTest : public BattleFixture {
     weapon = copy.GetComponent<Weapon>();
     laser = copy.GetComponent<LaserShooter>();
     ASSERT_NE(laser, nullptr);
-    laser->Init(weapon->WeaponData(), weapon);
+    weapon->Init();
     RunFrames();  // awake, beam parts found
+  }
+
+  // The weapon takes part in the wave: the controller aims it and asks it to fire.
+  void Register() {
+    GameObject& root = scene.CreateObject("ShooterController");
+    shooters = &root.AddComponent<ShooterController>();
+    shooters->Init();
+    shooters->AddShooter(weapon);
+  }
+  float AimAngle() const {
+    const float z = laser->weaponRect->transform().localRotation().ZAngle();
+    return z > 180 ? z - 360 : z;
   }
 
   // The enemies of one wave, spawned through the waves and then placed, each with
@@ -105,6 +118,7 @@ class LaserTest : public BattleFixture {
   RarityController* rarities = nullptr;
   Weapon* weapon = nullptr;
   LaserShooter* laser = nullptr;
+  ShooterController* shooters = nullptr;
   std::vector<Hit> hits;
 
  private:
@@ -298,6 +312,110 @@ TEST_F(LaserTest, TimeScaleSixDealsTheSameTicksAsOne) {
   }
   engine.time().SetTimeScale(1);
 }
+
+// The whole shot: the controller fires the charged laser at the strongest enemy
+// in range; the beam takes the rarity's colours and each tick deals the weapon's
+// damage for its card level and stack.
+struct ArmedCase {
+  const char* name;
+  int cardLevel;
+  int merges;  // equal weapons stacked on
+  Rarity rarity;
+  int tickDamage;
+};
+
+void PrintTo(const ArmedCase& c, std::ostream* os) { *os << c.name; }
+
+class LaserArmedTest : public LaserTest, public ::testing::WithParamInterface<ArmedCase> {};
+
+TEST_P(LaserArmedTest, FiresAtTheStrongestInItsRulesColoursAndDamage) {
+  const ArmedCase& c = GetParam();
+  scene.Destroy(weapon->gameObject());
+  cards->UpdateWeaponCardData("Sizzle Beam", c.cardLevel, 0, 0);
+  ArmLaser();
+  for (int i = 0; i < c.merges; ++i) weapon->AddStackedWeapon(weapon->totalStackedWeapons);
+  ASSERT_EQ(weapon->rarity, c.rarity);
+  Register();
+  const std::vector<Enemy*> e = Field({{{-1, 3}, 800}, {{2, 5}, 9000}, {{0, 14}, 90000}});  // the last out of range
+  laser->currentState = Shooter::State::Charged;
+  RunFrames();
+  ASSERT_TRUE(laser->laserFiring);
+  EXPECT_EQ(laser->targetEnemy.TryGet(), e[1]);
+
+  const RarityController::LaserColors colors = rarities->GetLaserColor(c.rarity);
+  const std::vector<GradientKey>& keys = Line().colorGradient;
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].time, 0);
+  EXPECT_EQ(keys[0].color, colors.muzzle.WithAlpha(1)) << "the authored alpha stays";
+  EXPECT_EQ(keys[1].time, 1);
+  EXPECT_EQ(keys[1].color, colors.end.WithAlpha(0xe0 / 255.0f));
+  EXPECT_EQ(laser->magicHitPS->GetComponent<ParticleSystem>()->startColor, colors.muzzle);
+
+  RunBeam();
+  ASSERT_GT(HitsOn(e[1]), 0);
+  EXPECT_EQ(laser->damage, c.tickDamage);
+  EXPECT_EQ(e[1]->GetHealth(), 9000 - c.tickDamage * HitsOn(e[1]));
+  EXPECT_EQ(HitsOn(e[0]) + HitsOn(e[2]), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, LaserArmedTest,
+                         ::testing::Values(ArmedCase{"FirstCardLevel", 1, 0, Rarity::Common, 5},
+                                           ArmedCase{"LevelThreeMergedTwice", 3, 2, Rarity::Rare, 28}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LaserTest, RecolouringKeepsTheAuthoredAlphaCurve) {
+  Line().colorGradient = {{0, {1, 0, 0, 1}}, {0.5f, {0, 1, 0, 0.25f}}, {1, {0, 0, 1, 0.5f}}};
+  weapon->rarity = Rarity::Epic;
+  Fire(*Field({{{0, 4}}})[0]);
+  const RarityController::LaserColors colors = rarities->GetLaserColor(Rarity::Epic);
+  const Color middle = Line().ColorAt(0.5f);
+  const Color halfway = Color::Lerp(colors.muzzle, colors.end, 0.5f);
+  EXPECT_FLOAT_EQ(middle.r, halfway.r);
+  EXPECT_FLOAT_EQ(middle.g, halfway.g);
+  EXPECT_FLOAT_EQ(middle.b, halfway.b);
+  EXPECT_FLOAT_EQ(middle.a, 0.25f);
+  EXPECT_FLOAT_EQ(Line().ColorAt(0.75f).a, 0.375f);
+}
+
+// Between and during beams the laser aims at its beam's own target, which may
+// not be the one a fresh query would choose.
+TEST_F(LaserTest, AimsAtItsBeamsTargetNotAFreshQuery) {
+  Register();
+  const std::vector<Enemy*> e = Field({{{-3, 4}, 800}, {{3, 4}, 9000}});
+  laser->currentState = Shooter::State::Charging;  // fed, not yet full
+  Fire(*e[0]);
+  RunFrames(60);
+  EXPECT_GT(AimAngle(), 20) << "turned left toward the beam's target";
+}
+
+struct RuleCase {
+  const char* name;
+  TargetSelectionType rule;
+  bool fires;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class LaserRuleTest : public LaserTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(LaserRuleTest, NeverTurns) {
+  laser->targetSelectionType = GetParam().rule;
+  Register();
+  Field({{{-3, 4}}, {{-2, 5}}});
+  laser->currentState = Shooter::State::Charged;
+  bool fired = false;
+  for (int i = 0; i < 90; ++i) {
+    RunFrames();
+    fired = fired || laser->laserFiring;
+    ASSERT_EQ(AimAngle(), 0) << "frame " << i;
+  }
+  EXPECT_EQ(fired, GetParam().fires);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, LaserRuleTest,
+                         ::testing::Values(RuleCase{"RandomFiresWithoutTurning", TargetSelectionType::RANDOM, true},
+                                           RuleCase{"NoneNeverFires", TargetSelectionType::NONE, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DestroyCase {
   const char* name;
