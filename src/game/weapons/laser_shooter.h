@@ -27,14 +27,14 @@ class LaserShooter final : public ComponentOf<LaserShooter, Shooter> {
   static constexpr float kLockOnSqrDistance = 0.05f;
 
   // Authored.
-  float totalTimeFiring = 2;      // s the beam lasts
-  float damageEveryXSeconds = 5;  // s between damage ticks of the beam
-  Ref<GameObject> laserHitEffect;   // kept at the beam end while the beam is out
-  Ref<GameObject> laserFlashEffect; // muzzle flash, shown while the beam is out
-  Ref<GameObject> laserLine;        // carries the LineRenderer: point 0 muzzle, point 1 beam end
-  Ref<GameObject> magicHitPS;       // carries the hit particles, tinted by the rarity
-  float smoothTime = 0.2f;          // s, smoothing of the beam end
-  float retractDuration = 0.25f;    // s
+  float totalTimeFiring = 2;         // s the beam lasts
+  float damageEveryXSeconds = 5;     // s between damage ticks of the beam
+  Ref<GameObject> laserHitEffect;    // kept at the beam end while the beam is out
+  Ref<GameObject> laserFlashEffect;  // muzzle flash, shown while the beam is out
+  Ref<GameObject> laserLine;         // carries the LineRenderer: point 0 muzzle, point 1 beam end
+  Ref<GameObject> magicHitPS;        // carries the hit particles, tinted by the rarity
+  float smoothTime = 0.2f;           // s, smoothing of the beam end
+  float retractDuration = 0.25f;     // s
 
   // Beam state.
   Transient<Ref<Enemy>> targetEnemy;  // kept between beams, for aiming

@@ -1,6 +1,8 @@
 // The laser's beam against real enemies in the battle state: it glides onto its
 // target, locks on, deals its timed ticks while it lasts, moves on when the target
 // dies and retracts into the muzzle at its end.
+#include "game/weapons/laser_shooter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/progression/rarity_controller.h"
-#include "game/weapons/laser_shooter.h"
 #include "game/weapons/shooter_controller.h"
 #include "game/weapons/weapon.h"
 
@@ -148,7 +149,8 @@ TEST_P(LaserTickTest, DealsItsTicksAfterLockingOn) {
   ASSERT_GE(lockedAt, 0) << "never locked on";
 
   ASSERT_EQ(hits.size(), c.ticksAfterLockOn.size());
-  for (size_t i = 0; i < hits.size(); ++i) EXPECT_NEAR(hits[i].at - lockedAt, c.ticksAfterLockOn[i], 1e-4f) << i;
+  for (size_t i = 0; i < hits.size(); ++i)
+    EXPECT_NEAR(hits[i].at - lockedAt, c.ticksAfterLockOn[i], 1e-4f) << i;
   EXPECT_EQ(target->GetHealth(), 100000 - kTickDamage * static_cast<int>(c.ticksAfterLockOn.size()));
 }
 
@@ -159,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"ShortBeam", 1, 0.3f, {0.3f, 0.6f, 0.9f}},
                       // The single tick would come after the beam has gone.
                       TickCase{"DefaultsDealNothing", 2, 5, {}},
-                      TickCase{"ShippedTiming", 2, 0.2f, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f}}),
+                      TickCase{
+                          "ShippedTiming", 2, 0.2f, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaserTickCountTest, LoopsOnceLessThanTheIntervalsInTheBeam) {
@@ -173,7 +176,8 @@ TEST_F(LaserTest, ShippedLaserDealsDamage) {
   Enemy* target = Field({{{0, 5}}})[0];
   Fire(*target);
   RunBeam();
-  EXPECT_GE(HitsOn(target), LaserShooter::DamageTickCount(shipped.totalTimeFiring, shipped.damageEveryXSeconds) - 2);
+  EXPECT_GE(HitsOn(target),
+            LaserShooter::DamageTickCount(shipped.totalTimeFiring, shipped.damageEveryXSeconds) - 2);
 }
 
 TEST_F(LaserTest, SweepsOntoItsTargetAndTicksOnlyOnceThere) {
@@ -230,7 +234,8 @@ TEST_F(LaserTest, TargetDyingBeforeLockOnSendsTheBeamToTheNextWhichTicksOnArriva
   ASSERT_GE(lockedAt, 0);
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(HitsOn(e[0]), 0);
-  EXPECT_NEAR(hits.front().at - lockedAt, laser->damageEveryXSeconds, 1e-4f) << "first tick one interval after arrival";
+  EXPECT_NEAR(hits.front().at - lockedAt, laser->damageEveryXSeconds, 1e-4f)
+      << "first tick one interval after arrival";
 }
 
 TEST_F(LaserTest, TargetKilledByATickHandsTheBeamToTheNext) {
@@ -336,7 +341,8 @@ TEST_P(LaserArmedTest, FiresAtTheStrongestInItsRulesColoursAndDamage) {
   for (int i = 0; i < c.merges; ++i) weapon->AddStackedWeapon(weapon->totalStackedWeapons);
   ASSERT_EQ(weapon->rarity, c.rarity);
   Register();
-  const std::vector<Enemy*> e = Field({{{-1, 3}, 800}, {{2, 5}, 9000}, {{0, 14}, 90000}});  // the last out of range
+  const std::vector<Enemy*> e =
+      Field({{{-1, 3}, 800}, {{2, 5}, 9000}, {{0, 14}, 90000}});  // the last out of range
   laser->currentState = Shooter::State::Charged;
   RunFrames();
   ASSERT_TRUE(laser->laserFiring);
@@ -413,7 +419,8 @@ TEST_P(LaserRuleTest, NeverTurns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LaserRuleTest,
-                         ::testing::Values(RuleCase{"RandomFiresWithoutTurning", TargetSelectionType::RANDOM, true},
+                         ::testing::Values(RuleCase{"RandomFiresWithoutTurning", TargetSelectionType::RANDOM,
+                                                    true},
                                            RuleCase{"NoneNeverFires", TargetSelectionType::NONE, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
