@@ -171,13 +171,23 @@ TEST(LaserTickCountTest, LoopsOnceLessThanTheIntervalsInTheBeam) {
   EXPECT_EQ(LaserShooter::DamageTickCount(2, 0.7f), 2);
 }
 
-TEST_F(LaserTest, ShippedLaserDealsDamage) {
+// The shipped timing burns a target at a typical distance for all of the beam
+// after its glide: a tick every interval from lock-on to the beam's end.
+TEST_F(LaserTest, ShippedLaserBurnsForTheRestOfItsBeamAfterTheGlide) {
   const LaserShooter& shipped = *prefabs->GetWeaponById("Sizzle Beam")->object->GetComponent<LaserShooter>();
+  ASSERT_EQ(laser->totalTimeFiring, shipped.totalTimeFiring);
   Enemy* target = Field({{{0, 5}}})[0];
   Fire(*target);
-  RunBeam();
-  EXPECT_GE(HitsOn(target),
-            LaserShooter::DamageTickCount(shipped.totalTimeFiring, shipped.damageEveryXSeconds) - 2);
+  const float firedAt = Now();
+  const float lockedAt = RunBeam();
+  ASSERT_GE(lockedAt, 0);
+  const float glide = lockedAt - firedAt;
+  EXPECT_LT(glide, 0.6f);
+  const int due =
+      std::min(LaserShooter::DamageTickCount(shipped.totalTimeFiring, shipped.damageEveryXSeconds),
+               static_cast<int>((shipped.totalTimeFiring - glide) / shipped.damageEveryXSeconds));
+  EXPECT_GE(due, 10);
+  EXPECT_NEAR(HitsOn(target), due, 1);
 }
 
 TEST_F(LaserTest, SweepsOntoItsTargetAndTicksOnlyOnceThere) {

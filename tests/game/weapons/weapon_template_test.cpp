@@ -97,7 +97,7 @@ TEST(ShippedWeaponKindsTest, LaserAndStormKeepTheirOwnFields) {
       BuildTemplate(scene, RecordOf(GameContent(), "prefabs/weapons/sizzle_beam.json"), GameComponents()));
   const auto* laser = beam.GetComponent<LaserShooter>();
   ASSERT_NE(laser, nullptr);
-  EXPECT_FLOAT_EQ(laser->totalTimeFiring, 2.0f);
+  EXPECT_FLOAT_EQ(laser->totalTimeFiring, 3.0f);
   EXPECT_FLOAT_EQ(laser->damageEveryXSeconds, 0.2f);
   EXPECT_EQ(laser->laserHitEffect.TryGet(), At(beam, "LaserHit"));
   EXPECT_EQ(laser->laserFlashEffect.TryGet(), At(beam, "Holder/Main/Muzzle/Flash"));
