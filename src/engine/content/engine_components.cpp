@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/trail_renderer.h"
 
 namespace pg {
 namespace {
@@ -134,6 +137,55 @@ void ReadBox(BoxCollider2D& box, const JsonReader& fields, const PrefabContext&)
   box.SetIsTrigger(fields.Bool("isTrigger", box.isTrigger()));
 }
 
+void ReadCircle(CircleCollider2D& circle, const JsonReader& fields, const PrefabContext&) {
+  circle.SetRadius(fields.Float("radius", circle.radius()));
+  if (!(circle.radius() > 0)) fields.FailAt("radius", "must be above 0");
+  if (auto offset = fields.Find("offset")) circle.SetOffset(ReadVec2(*offset));
+  circle.SetIsTrigger(fields.Bool("isTrigger", circle.isTrigger()));
+}
+
+void ReadBody(Rigidbody2D& body, const JsonReader& fields, const PrefabContext&) {
+  if (auto type = fields.Find("bodyType")) {
+    const std::string name = type->AsString();
+    if (name == "Dynamic")
+      body.SetBodyType(RigidbodyType2D::Dynamic);
+    else if (name == "Kinematic")
+      body.SetBodyType(RigidbodyType2D::Kinematic);
+    else if (name == "Static")
+      body.SetBodyType(RigidbodyType2D::Static);
+    else
+      type->Fail("unknown body type '" + Clip(name) + "'; expected one of Dynamic, Kinematic, Static");
+  }
+  body.SetGravityScale(fields.Float("gravityScale", body.gravityScale()));
+}
+
+// Gradient keys as [{"color": "#RRGGBBAA", "time": 0..1}], in ascending time.
+std::vector<GradientKey> ReadGradient(const JsonReader& list) {
+  std::vector<GradientKey> keys;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const JsonReader key = list[i];
+    const float time = key["time"].AsFloat();
+    if (!(time >= 0 && time <= 1)) key["time"].Fail("must lie between 0 and 1");
+    if (!keys.empty() && time < keys.back().time) key["time"].Fail("keys must come in ascending time");
+    keys.push_back({time, key["color"].AsColor()});
+  }
+  return keys;
+}
+
+void ReadTrail(TrailRenderer& t, const JsonReader& fields, const PrefabContext&) {
+  t.time = fields.Float("time", t.time);
+  if (!(t.time > 0)) fields.FailAt("time", "must be above 0");
+  t.startWidth = fields.Float("startWidth", t.startWidth);
+  t.endWidth = fields.Float("endWidth", t.endWidth);
+  t.startColor = ReadColor(fields, "startColor", t.startColor);
+  t.endColor = ReadColor(fields, "endColor", t.endColor);
+  if (auto gradient = fields.Find("colorGradient")) t.colorGradient = ReadGradient(*gradient);
+  t.minVertexDistance = fields.Float("minVertexDistance", t.minVertexDistance);
+  t.emitting = fields.Bool("emitting", t.emitting);
+  t.sprite = fields.String("sprite", t.sprite);
+  ReadRenderer(t, fields);
+}
+
 }  // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -142,6 +194,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ParticleSystem>("ParticleSystem", ReadParticles);
   registry.Register<LineRenderer>("LineRenderer", ReadLine);
   registry.Register<BoxCollider2D>("BoxCollider2D", ReadBox);
+  registry.Register<CircleCollider2D>("CircleCollider2D", ReadCircle);
+  registry.Register<Rigidbody2D>("Rigidbody2D", ReadBody);
+  registry.Register<TrailRenderer>("TrailRenderer", ReadTrail);
 }
 
 }  // namespace pg

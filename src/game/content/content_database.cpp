@@ -16,6 +16,7 @@ template const std::vector<const WeaponDataSO*>& ContentDatabase::LoadAll(std::s
 template const std::vector<const PipePrefab*>& ContentDatabase::LoadAll(std::string_view) const;
 template const std::vector<const WeaponPrefab*>& ContentDatabase::LoadAll(std::string_view) const;
 template const std::vector<const EnemyPrefab*>& ContentDatabase::LoadAll(std::string_view) const;
+template const std::vector<const ProjectilePrefab*>& ContentDatabase::LoadAll(std::string_view) const;
 template const std::vector<const PipeDataSO*>& ContentDatabase::LoadAll(std::string_view) const;
 
 }  // namespace pg

@@ -29,7 +29,7 @@ class ContentDatabase {
   ContentDatabase& operator=(const ContentDatabase&) = delete;
 
   // An asset by its name (the file name without extension); null when absent.
-  // T is one of the ...SO types or PipePrefab, WeaponPrefab, EnemyPrefab.
+  // T is one of the ...SO types or PipePrefab, WeaponPrefab, EnemyPrefab, ProjectilePrefab.
   template <class T>
   const T* Find(std::string_view name) const {
     const auto& byName = std::get<Shelf<T>>(shelves_).byName;
@@ -51,6 +51,8 @@ class ContentDatabase {
   const std::vector<const LevelDataSO*>& levels() const { return levels_; }
   const std::vector<const WeaponDataSO*>& weaponDataObjects() const { return weaponDataObjects_; }
   const std::vector<const RaritySO*>& rarities() const { return rarities_; }
+  // The projectile pool's list, one entry per projectile kind, in file order.
+  const std::vector<ProjectilePoolEntry>& projectilePools() const { return projectilePools_; }
 
   const std::vector<const PrefabRecord*>& prefabRecords() const { return recordList_; }
   size_t fileCount() const { return fileCount_; }
@@ -68,13 +70,14 @@ class ContentDatabase {
 
   std::tuple<Shelf<RaritySO>, Shelf<EnemyDataSO>, Shelf<PipeDataSO>, Shelf<WeaponDataSO>, Shelf<BoardDataSO>,
              Shelf<WaveArchetypeSO>, Shelf<LevelDataSO>, Shelf<PipePrefab>, Shelf<WeaponPrefab>,
-             Shelf<EnemyPrefab>>
+             Shelf<EnemyPrefab>, Shelf<ProjectilePrefab>>
       shelves_;
   std::deque<PrefabRecord> records_;
   std::vector<const PrefabRecord*> recordList_;
   std::vector<const LevelDataSO*> levels_;
   std::vector<const WeaponDataSO*> weaponDataObjects_;
   std::vector<const RaritySO*> rarities_;
+  std::vector<ProjectilePoolEntry> projectilePools_;
   size_t fileCount_ = 0;
 };
 

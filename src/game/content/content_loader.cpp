@@ -99,6 +99,8 @@ ContentLoadResult ContentLoader::Run() {
     folderRace_ = entry.first;
     LoadPrefabFolder<EnemyPrefab>(EnemyFolder(entry.first), &ContentLoader::ReadEnemyPrefab);
   }
+  LoadPrefabFolder<ProjectilePrefab>(kProjectiles, &ContentLoader::ReadProjectilePrefab);
+  LoadProjectilePools();
 
   // The set's rules would only echo a bad file's error as a missing piece.
   if (errors_.empty()) CheckContentRules(*db_, errors_);

@@ -62,11 +62,13 @@ class ContentLoader {
   void ReadArchetype(const JsonReader& r, WaveArchetypeSO& out);
   void ReadLevel(const JsonReader& r, LevelDataSO& out);
   void LoadLists();
+  void LoadProjectilePools();
 
   // Templates (prefab_readers.cpp).
   void ReadPipePrefab(const PrefabRecord& record, PipePrefab& out);
   void ReadWeaponPrefab(const PrefabRecord& record, WeaponPrefab& out);
   void ReadEnemyPrefab(const PrefabRecord& record, EnemyPrefab& out);
+  void ReadProjectilePrefab(const PrefabRecord& record, ProjectilePrefab& out);
 
   ResourceFolders folders_;
   std::unique_ptr<ContentDatabase> db_ = std::make_unique<ContentDatabase>();

@@ -24,6 +24,10 @@ inline constexpr std::string_view kInitPipes = "Prefabs/Pipes/Init";
 inline constexpr std::string_view kNormalPipes = "Prefabs/Pipes/Normal";
 inline constexpr std::string_view kWeaponPipes = "Prefabs/Pipes/Weapon";
 inline constexpr std::string_view kWeapons = "Prefabs/Weapons";
+inline constexpr std::string_view kProjectiles = "Prefabs/Projectiles";
+// One file: the projectile pool's list, one template per projectile kind with the
+// number of copies made at start-up.
+inline constexpr std::string_view kProjectilePoolsFile = "data/projectile_pools.json";
 
 inline std::string_view PipeFolder(PipeType type) {
   switch (type) {

@@ -37,6 +37,19 @@ struct WeaponPrefab final : BuildingPrefab {
   const WeaponDataSO* weaponData() const { return static_cast<const WeaponDataSO*>(buildingData); }
 };
 
+// A projectile template: its kind is the class of its root projectile component.
+struct ProjectilePrefab {
+  std::string kind;  // one of kProjectileKinds
+  const PrefabRecord* record = nullptr;
+};
+
+// One entry of the projectile pool's list: the template of a kind and how many
+// copies the pool makes before the first shot.
+struct ProjectilePoolEntry {
+  const ProjectilePrefab* projectile = nullptr;
+  int startSize = 0;
+};
+
 // The "Enemy" component.
 struct EnemyPrefab {
   EnemyRace race = EnemyRace::Humans;

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "game/weapons/shooter_kinds.h"
 #include "game/weapons/squisher.h"
+#include "game/weapons/weapon_fill_shader.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {
@@ -108,6 +109,7 @@ void ReadShooter(Kind& s, const JsonReader& fields, const PrefabContext& prefab)
 }  // namespace
 
 void RegisterWeaponComponents(ComponentRegistry& registry) {
+  RegisterWeaponFillShader();
   registry.Register<Weapon>("Weapon", ReadWeapon);
   registry.Register<Squisher>("Squisher", ReadSquisher);
 #define PG_REGISTER_SHOOTER(Class) registry.Register<Class>(#Class, ReadShooter<Class>);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/content_fixture.h"
+#include "game/content/projectile_kinds.h"
 #include "game/content/content_paths.h"
 #include "game/content/shooter_kinds.h"
 
@@ -18,7 +19,10 @@ TEST(ContentSetTest, LoadsWithoutErrors) {
   for (const ContentError& e : result.errors) ADD_FAILURE() << e.what();
   EXPECT_EQ(result.content->prefabRecords().size(), result.content->All<PipePrefab>().size() +
                                                         result.content->All<WeaponPrefab>().size() +
-                                                        result.content->All<EnemyPrefab>().size());
+                                                        result.content->All<EnemyPrefab>().size() +
+                                                        result.content->All<ProjectilePrefab>().size());
+  // The pool has a template for every projectile kind.
+  EXPECT_EQ(result.content->projectilePools().size(), kProjectileKinds.size());
 }
 
 bool OnlyMelee(const WaveArchetypeSO& a) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/content_fixture.h"
+#include "engine/content/resource_folders.h"
 
 namespace pg {
 namespace {
@@ -179,6 +180,52 @@ const std::vector<BrokenSample>& Samples() {
        },
        "prefabs/enemies/humans/humans_melee_copy.json", "components[0].type",
        "Humans already have a Melee template"},
+      // Projectile templates and their pools.
+      {"ProjectileWithoutItsKind",
+       Edit("prefabs/projectiles/dagger.json", [](Json& j) { j["components"].erase(2); }),
+       "prefabs/projectiles/dagger.json", "components", "no projectile component on the root"},
+      {"TwoTemplatesOfOneProjectileKind",
+       [](const ScratchAssets& a) {
+         a.Write("prefabs/projectiles/pebble_copy.json",
+                 ReadTextFile(a.root() / "prefabs/projectiles/pebble.json", "pebble.json"));
+       },
+       "prefabs/projectiles/pebble_copy.json", "components[2].component",
+       "PebblePistolProjectile is already the projectile of prefabs/projectiles/pebble.json"},
+      {"ProjectilePushedAbout",
+       Edit("prefabs/projectiles/bomb.json", [](Json& j) { j["components"][0]["bodyType"] = "Dynamic"; }),
+       "prefabs/projectiles/bomb.json", "components[0].bodyType", "must be Kinematic"},
+      {"ProjectileWithoutCollider",
+       Edit("prefabs/projectiles/bomb.json", [](Json& j) { j["components"].erase(1); }),
+       "prefabs/projectiles/bomb.json", "components", "no CircleCollider2D or BoxCollider2D"},
+      {"ProjectileWithoutRarityLooks",
+       Edit("prefabs/projectiles/boomerang.json",
+            [](Json& j) { j["components"][2]["rarityVisualEntries"] = Json::array(); }),
+       "prefabs/projectiles/boomerang.json", "components[2].rarityVisualEntries", "needs at least one entry"},
+      {"RarityLookTwice",
+       Edit("prefabs/projectiles/boomerang.json",
+            [](Json& j) { j["components"][2]["rarityVisualEntries"][3]["rarity"] = "Uncommon"; }),
+       "prefabs/projectiles/boomerang.json", "components[2].rarityVisualEntries[3].rarity",
+       "Uncommon has an entry already"},
+      {"TrailWithOneColourKey",
+       Edit("prefabs/projectiles/shove_rocket.json",
+            [](Json& j) {
+              Json& keys = j["children"][0]["components"][0]["colorGradient"];
+              keys = Json::array({keys[0]});
+            }),
+       "prefabs/projectiles/shove_rocket.json", "children[0].components[0].colorGradient",
+       "needs at least two colour keys"},
+      {"TrailNamedButMissing",
+       Edit("prefabs/projectiles/pebble.json", [](Json& j) { j["components"][2]["trailRenderer"] = "Glow"; }),
+       "prefabs/projectiles/pebble.json", "components[2].trailRenderer", "names no object with a TrailRenderer"},
+      {"ProjectileKindWithoutPool",
+       Edit("data/projectile_pools.json", [](Json& j) { j["pools"].erase(5); }),
+       "data/projectile_pools.json", "pools", "has no pool for StormPebbleProjectile"},
+      {"PoolOfAMissingTemplate",
+       Edit("data/projectile_pools.json", [](Json& j) { j["pools"][0]["template"] = "bomb_big"; }),
+       "data/projectile_pools.json", "pools[0].template", "no template 'bomb_big' in prefabs/projectiles"},
+      {"TwoPoolsOfOneKind",
+       Edit("data/projectile_pools.json", [](Json& j) { j["pools"][1]["template"] = "bomb"; }),
+       "data/projectile_pools.json", "pools[1].template", "BombCannonProjectile has a pool already"},
       // The set as a whole.
       {"TutorialCellBlocked",
        Edit("data/board_data/board_tutorial.json", [](Json& j) { j["cells"][7] = "None"; }),

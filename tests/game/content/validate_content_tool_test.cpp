@@ -24,7 +24,7 @@ TEST(ValidateContentToolTest, PassesOnTheShippedAssets) {
   const ToolRun own = pg::testing::RunCommand("env -u PIPE_GUARD_ASSETS " + std::string(PG_TEST_BIN_DIR) +
                                               "/validate-content");
   EXPECT_EQ(own.status, 0) << own.output;
-  EXPECT_NE(own.output.find("content ok: 108 files"), std::string::npos) << own.output;
+  EXPECT_NE(own.output.find("content ok: 115 files"), std::string::npos) << own.output;
 }
 
 TEST(ValidateContentToolTest, FailsNamingFileAndField) {

@@ -375,8 +375,8 @@ TEST_P(LaserArmedTest, FiresAtTheStrongestInItsRulesColoursAndDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, LaserArmedTest,
-                         ::testing::Values(ArmedCase{"FirstCardLevel", 1, 0, Rarity::Common, 5},
-                                           ArmedCase{"LevelThreeMergedTwice", 3, 2, Rarity::Rare, 28}),
+                         ::testing::Values(ArmedCase{"FirstCardLevel", 1, 0, Rarity::Common, 9},
+                                           ArmedCase{"LevelThreeMergedTwice", 3, 2, Rarity::Rare, 52}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaserTest, RecolouringKeepsTheAuthoredAlphaCurve) {

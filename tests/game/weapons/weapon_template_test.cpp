@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "common/content_fixture.h"
@@ -57,17 +58,28 @@ TEST_P(ShippedWeaponTest, CopyHoldsItsOwnAuthoredParts) {
   EXPECT_EQ(shooter->targetSelectionType, expected.targetSelectionType);
   EXPECT_FLOAT_EQ(shooter->pistonAnimDuration, 0.5f);
   EXPECT_FLOAT_EQ(shooter->aimTime, 0.2f);
-  EXPECT_EQ(shooter->muzzleTransform.TryGet(), At(root, "Holder/Main/Muzzle"));
-  EXPECT_EQ(shooter->weaponRect.TryGet(), At(root, "Holder/Main"));
+  EXPECT_EQ(shooter->muzzleTransform.TryGet(), At(root, "Holder/Main/Turret/Muzzle"));
+  EXPECT_EQ(shooter->weaponRect.TryGet(), At(root, "Holder/Main/Turret"));
 
-  ASSERT_EQ(weapon->weaponBaseSprite.size(), 1u);
-  EXPECT_EQ(weapon->weaponBaseSprite[0].TryGet(), At(root, "Holder/Base")->GetComponent<SpriteRenderer>());
+  // The base colour goes to the plate and every stack layer; inline to the trim
+  // and the high rarities' glows; the fill ring rides on the raised top.
+  const char* base[] = {"Holder/Base", "Holder/Layer1", "Holder/Layer2", "Holder/Layer3", "Holder/Layer4"};
+  ASSERT_EQ(weapon->weaponBaseSprite.size(), std::size(base));
+  for (size_t i = 0; i < std::size(base); ++i)
+    EXPECT_EQ(weapon->weaponBaseSprite[i].TryGet(), At(root, base[i])->GetComponent<SpriteRenderer>()) << i;
   EXPECT_EQ(weapon->mainLayer.TryGet(), At(root, "Holder/Main")->GetComponent<SpriteRenderer>());
-  ASSERT_EQ(weapon->weaponInlineSprite.size(), 1u);
-  EXPECT_EQ(weapon->weaponInlineSprite[0].TryGet(), At(root, "Holder/Inline"));
+  const char* inlined[] = {"Holder/Main/Trim", "Holder/Layer3/Glow", "Holder/Layer4/Glow"};
+  ASSERT_EQ(weapon->weaponInlineSprite.size(), std::size(inlined));
+  for (size_t i = 0; i < std::size(inlined); ++i)
+    EXPECT_EQ(weapon->weaponInlineSprite[i].TryGet(), At(root, inlined[i])) << i;
   ASSERT_EQ(weapon->weaponBackSprite.size(), 1u);
   EXPECT_EQ(weapon->weaponBackSprite[0].TryGet(), At(root, "Holder/Back"));
-  EXPECT_EQ(weapon->weaponFillSprite.TryGet(), At(root, "Holder/Fill"));
+  EXPECT_EQ(weapon->weaponFillSprite.TryGet(), At(root, "Holder/Main/Fill"));
+  const SpriteRenderer* fill = At(root, "Holder/Main/Fill")->GetComponent<SpriteRenderer>();
+  ASSERT_NE(fill, nullptr);
+  ASSERT_NE(fill->sharedMaterial, nullptr);
+  EXPECT_EQ(fill->sharedMaterial->shader(), "Weapons/Fill");
+  EXPECT_TRUE(fill->sharedMaterial->HasProperty("_Fill"));
   EXPECT_EQ(weapon->weaponHolder.TryGet(), At(root, "Holder"));
   EXPECT_EQ(weapon->speedBoosterText.TryGet(), At(root, "SpeedText"));
   ASSERT_EQ(weapon->layers.size(), 4u);
@@ -76,7 +88,7 @@ TEST_P(ShippedWeaponTest, CopyHoldsItsOwnAuthoredParts) {
   EXPECT_EQ(weapon->stackParticle.TryGet(), At(root, "StackParticle"));
   EXPECT_EQ(weapon->mergePossibleGlow.TryGet(), At(root, "MergeGlow"));
   EXPECT_EQ(weapon->mergeSmokeParticle.TryGet(), At(root, "MergeSmoke"));
-  EXPECT_EQ(weapon->shootParticle.TryGet(), At(root, "Holder/Main/Muzzle/ShootParticle"));
+  EXPECT_EQ(weapon->shootParticle.TryGet(), At(root, "Holder/Main/Turret/Muzzle/ShootParticle"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, ShippedWeaponTest,
@@ -100,7 +112,7 @@ TEST(ShippedWeaponKindsTest, LaserAndStormKeepTheirOwnFields) {
   EXPECT_FLOAT_EQ(laser->totalTimeFiring, 3.0f);
   EXPECT_FLOAT_EQ(laser->damageEveryXSeconds, 0.2f);
   EXPECT_EQ(laser->laserHitEffect.TryGet(), At(beam, "LaserHit"));
-  EXPECT_EQ(laser->laserFlashEffect.TryGet(), At(beam, "Holder/Main/Muzzle/Flash"));
+  EXPECT_EQ(laser->laserFlashEffect.TryGet(), At(beam, "Holder/Main/Turret/Muzzle/Flash"));
   EXPECT_EQ(laser->laserLine.TryGet(), At(beam, "Beam"));
   EXPECT_EQ(laser->magicHitPS.TryGet(), At(beam, "LaserHit/Particles"));
 
@@ -108,8 +120,8 @@ TEST(ShippedWeaponKindsTest, LaserAndStormKeepTheirOwnFields) {
       BuildTemplate(scene, RecordOf(GameContent(), "prefabs/weapons/storm_spitter.json"), GameComponents()));
   const auto* storm = spitter.GetComponent<StormSpitterr>();
   ASSERT_NE(storm, nullptr);
-  EXPECT_FLOAT_EQ(storm->angleMax, 270);
-  EXPECT_FLOAT_EQ(storm->angleMin, 45);
+  EXPECT_FLOAT_EQ(storm->angleMax, 150);
+  EXPECT_FLOAT_EQ(storm->angleMin, 30);
   EXPECT_FLOAT_EQ(storm->timeBetweenShots, 0.05f);
 }
 
@@ -176,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "components[0].layers[1]", "no object 'Holder/Layer5'"},
         // The renderer sits on a child, added after the root's components.
         BadField{"SpriteOnAnObjectWithoutRenderer", "boomerang_bopper.json",
-                 Set(0, "weaponBaseSprite", Json{"Holder/Base", "Holder/Inline"}),
-                 "components[0].weaponBaseSprite[1]", "the object 'Holder/Inline' has no SpriteRenderer"},
+                 Set(0, "weaponBaseSprite", Json{"Holder/Base", "Holder/Main/Turret/Muzzle"}),
+                 "components[0].weaponBaseSprite[1]", "the object 'Holder/Main/Turret/Muzzle' has no SpriteRenderer"},
         BadField{"LayerWithoutRenderer", "boomerang_bopper.json", Set(0, "mainLayer", "Holder"),
                  "components[0].mainLayer", "the object 'Holder' has no SpriteRenderer"}));
 
