@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -96,6 +97,41 @@ void ReadParticles(ParticleSystem& p, const JsonReader& fields, const PrefabCont
   ReadRenderer(p, fields);
 }
 
+// Positions are usually set by the line's owner at run time; colour keys in time order.
+void ReadLine(LineRenderer& l, const JsonReader& fields, const PrefabContext&) {
+  if (auto points = fields.Find("positions")) {
+    l.positions.clear();
+    for (size_t i = 0; i < points->size(); ++i) l.positions.push_back((*points)[i].AsVec3());
+  }
+  l.useWorldSpace = fields.Bool("useWorldSpace", l.useWorldSpace);
+  l.startWidth = fields.Float("startWidth", l.startWidth);
+  l.endWidth = fields.Float("endWidth", l.endWidth);
+  l.startColor = ReadColor(fields, "startColor", l.startColor);
+  l.endColor = ReadColor(fields, "endColor", l.endColor);
+  if (auto keys = fields.Find("colorGradient")) {
+    l.colorGradient.clear();
+    for (size_t i = 0; i < keys->size(); ++i) {
+      const JsonReader key = (*keys)[i];
+      const float time = key["time"].AsFloat();
+      if (time < 0 || time > 1) key["time"].Fail("must lie between 0 and 1");
+      if (!l.colorGradient.empty() && time < l.colorGradient.back().time)
+        key["time"].Fail("keys must be in time order");
+      l.colorGradient.push_back({time, key["color"].AsColor()});
+    }
+  }
+  l.sprite = fields.String("sprite", l.sprite);
+  if (auto mode = fields.Find("textureMode")) {
+    const std::string name = mode->AsString();
+    if (name == "Stretch")
+      l.textureMode = LineRenderer::TextureMode::Stretch;
+    else if (name == "Tile")
+      l.textureMode = LineRenderer::TextureMode::Tile;
+    else
+      mode->Fail("unknown texture mode '" + Clip(name) + "'; expected one of Stretch, Tile");
+  }
+  ReadRenderer(l, fields);
+}
+
 void ReadBox(BoxCollider2D& box, const JsonReader& fields, const PrefabContext&) {
   if (auto size = fields.Find("size")) box.SetSize(ReadVec2(*size));
   if (auto offset = fields.Find("offset")) box.SetOffset(ReadVec2(*offset));
@@ -172,6 +208,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<SpriteRenderer>("SpriteRenderer", ReadSprite);
   registry.Register<TextRenderer>("TextRenderer", ReadText);
   registry.Register<ParticleSystem>("ParticleSystem", ReadParticles);
+  registry.Register<LineRenderer>("LineRenderer", ReadLine);
   registry.Register<BoxCollider2D>("BoxCollider2D", ReadBox);
   registry.Register<NavAgent>("NavAgent", ReadNavAgent);
   registry.Register<CircleCollider2D>("CircleCollider2D", ReadCircle);

@@ -291,10 +291,14 @@ Enemy* Shooter::GetTargetEnemy() const {
 void Shooter::LookAtTarget() {
   if (targetSelectionType == TargetSelectionType::RANDOM || targetSelectionType == TargetSelectionType::NONE)
     return;
+  if (!weaponRect.alive()) return;
+  AimAt(GetTargetEnemy());
+}
+
+void Shooter::AimAt(const Enemy* enemy) {
   GameObject* rect = weaponRect.TryGet();
   if (!rect) return;
   float desired = 0;
-  Enemy* enemy = GetTargetEnemy();
   if (enemy && currentState != State::Idle) {
     targetLostTimer = 0;
     const Vec2 aim = enemy->AimPoint();

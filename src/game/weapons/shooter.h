@@ -103,6 +103,8 @@ class Shooter : public Component {
  protected:
   // Set-up hook at the end of Init; the base finds the squash of the graphic.
   virtual void OnIntialized();
+  // Turns weaponRect toward `enemy` (none: holds, then turns back to 0).
+  void AimAt(const Enemy* enemy);
   void OnDestroy() override;
 
  private:

@@ -162,10 +162,4 @@ void StormSpitterr::StopFiring() {
   Shooter::StopFiring();
 }
 
-// Still minimal: the beam comes with its own file.
-void LaserShooter::Fire(Enemy* enemy) {
-  Shooter::Fire(enemy);
-  OnFireComplete();
-}
-
 }  // namespace pg

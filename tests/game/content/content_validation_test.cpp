@@ -144,7 +144,7 @@ const std::vector<BrokenSample>& Samples() {
        "prefabs/weapons/dagger_dancer.json", "components[0].ID", "has the id 'Dagger Dancer'"},
       {"LaserTicksSlowerThanItsBeam",
        Edit("prefabs/weapons/sizzle_beam.json",
-            [](Json& j) { j["components"][1]["damageEveryXSeconds"] = 2.5; }),
+            [](Json& j) { j["components"][1]["damageEveryXSeconds"] = j["components"][1]["totalTimeFiring"]; }),
        "prefabs/weapons/sizzle_beam.json", "components[1].damageEveryXSeconds",
        "would end before its first damage tick"},
       {"PipeOpeningsOnOneSide",

@@ -110,8 +110,8 @@ TEST(ShippedWeaponKindsTest, LaserAndStormKeepTheirOwnFields) {
       BuildTemplate(scene, RecordOf(GameContent(), "prefabs/weapons/sizzle_beam.json"), GameComponents()));
   const auto* laser = beam.GetComponent<LaserShooter>();
   ASSERT_NE(laser, nullptr);
-  EXPECT_FLOAT_EQ(laser->totalTimeFiring, 2.0f);
-  EXPECT_FLOAT_EQ(laser->damageEveryXSeconds, 0.25f);
+  EXPECT_FLOAT_EQ(laser->totalTimeFiring, 3.0f);
+  EXPECT_FLOAT_EQ(laser->damageEveryXSeconds, 0.2f);
   EXPECT_EQ(laser->laserHitEffect.TryGet(), At(beam, "LaserHit"));
   EXPECT_EQ(laser->laserFlashEffect.TryGet(), At(beam, "Holder/Main/Turret/Muzzle/Flash"));
   EXPECT_EQ(laser->laserLine.TryGet(), At(beam, "Beam"));
@@ -218,6 +218,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "components[0].weaponBaseSprite[1]", "the object 'Holder/Main/Turret/Muzzle' has no SpriteRenderer"},
         BadField{"LayerWithoutRenderer", "boomerang_bopper.json", Set(0, "mainLayer", "Holder"),
                  "components[0].mainLayer", "the object 'Holder' has no SpriteRenderer"}));
+
+// The beam's line: a colour key outside the line fails naming the key.
+TEST(BeamLineFieldTest, GradientKeyOutsideTheLineFails) {
+  const std::string file = "prefabs/weapons/sizzle_beam.json";
+  ScratchAssets assets;
+  std::string beam;
+  assets.Edit(file, [&](Json& j) {
+    for (size_t i = 0; i < j["children"].size(); ++i)
+      if (j["children"][i]["name"] == "Beam") {
+        j["children"][i]["components"][0]["colorGradient"][1]["time"] = 1.5;
+        beam = "children[" + std::to_string(i) + "]";
+      }
+  });
+  ASSERT_FALSE(beam.empty());
+  const ContentLoadResult loaded = LoadContent(assets.root());
+  ASSERT_TRUE(loaded.ok()) << loaded.errors.front().what();
+  Scene scene("weapons");
+  try {
+    BuildTemplate(scene, RecordOf(*loaded.content, file), GameComponents());
+    FAIL() << "built without an error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.field(), beam + ".components[0].colorGradient[1].time") << e.what();
+    EXPECT_NE(e.message().find("must lie between 0 and 1"), std::string::npos) << e.what();
+  }
+}
 
 }  // namespace
 }  // namespace pg
