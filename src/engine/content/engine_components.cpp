@@ -153,6 +153,8 @@ void ReadNavAgent(NavAgent& a, const JsonReader& fields, const PrefabContext&) {
   a.priority = fields.Int("priority", a.priority);
   a.avoidance = fields.Bool("avoidance", a.avoidance);
   a.updateRotation = fields.Bool("updateRotation", a.updateRotation);
+}
+
 void ReadCircle(CircleCollider2D& circle, const JsonReader& fields, const PrefabContext&) {
   circle.SetRadius(fields.Float("radius", circle.radius()));
   if (!(circle.radius() > 0)) fields.FailAt("radius", "must be above 0");
