@@ -11,8 +11,12 @@ class MeleeAttacker final : public ComponentOf<MeleeAttacker> {
 
   void DealDamage();
 
+ protected:
+  // Before the first frame: hooks the strike to the relay in the visual children.
+  void Start() override;
+
  private:
-  // The implementation's own state goes here.
+  ScopedSubscription onTriggered_;
 };
 
 }  // namespace pg

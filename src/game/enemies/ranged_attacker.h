@@ -3,6 +3,7 @@
 // the attack clip.
 #include <cstdint>
 
+#include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -19,8 +20,12 @@ class RangedAttacker final : public ComponentOf<RangedAttacker> {
 
   void ShootProjectile();
 
+ protected:
+  // Before the first frame: hooks the shot to the relay in the visual children.
+  void Start() override;
+
  private:
-  // The implementation's own state goes here.
+  ScopedSubscription onTriggered_;
 };
 
 }  // namespace pg

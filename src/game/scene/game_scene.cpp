@@ -17,6 +17,7 @@
 #include "game/scene/content_scene.h"
 #include "game/scene/game_animation.h"
 #include "game/scene/startup_order.h"
+#include "game/scene/wall_scene.h"
 #include "game/vfx/particles_controller.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/screens/building_setup_panel.h"
@@ -38,6 +39,13 @@ struct SceneParts {
 template <class T> void PlaceController(SceneParts& p, std::string_view name, T*) {
   p.scene.CreateObject(std::string(name), &p.root).AddComponent<T>();
 }
+// The pool controller finds the pool managers below it at its set-up.
+void PlaceController(SceneParts& p, std::string_view name, PoolController*) {
+  GameObject& pools = p.scene.CreateObject(std::string(name), &p.root);
+  pools.AddComponent<PoolController>();
+  AddEnemyProjectilePool(p.scene, pools);
+}
+void PlaceController(SceneParts& p, std::string_view, WallController*) { AddWall(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, SOHolder*) {
   if (p.content) AddSoHolder(p.scene, p.root, *p.content);
 }

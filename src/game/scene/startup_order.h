@@ -15,6 +15,7 @@
 #include "game/effects/camera_controller.h"
 #include "game/effects/sound_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
+#include "game/enemies/wall_controller.h"
 #include "game/flow/difficulty_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
@@ -38,7 +39,7 @@ using StartupOrder = ControllerList<
     PG_CONTROLLER(CurrencyController), PG_CONTROLLER(CardController), PG_CONTROLLER(ChestController),
     PG_CONTROLLER(BoardController), PG_CONTROLLER(GameController), PG_CONTROLLER(PanelController),
     PG_CONTROLLER(RarityController), PG_CONTROLLER(BuildingShopController), NotYetWritten<"EnvironmentController">,
-    NotYetWritten<"LevelController">, NotYetWritten<"WallController">, PG_CONTROLLER(EnemyWaveController),
+    NotYetWritten<"LevelController">, PG_CONTROLLER(WallController), PG_CONTROLLER(EnemyWaveController),
     PG_CONTROLLER(CameraController), PG_CONTROLLER(DraggingController), PG_CONTROLLER(UpgradeCostController),
     PG_CONTROLLER(ShooterController)>;
 #undef PG_CONTROLLER
