@@ -6,8 +6,13 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_system.h"
+#include "engine/content/prefab_factory.h"
 #include "engine/core/engine.h"
 #include "engine/service/current_services.h"
+#include "game/content/content_database.h"
+#include "game/content/content_loader.h"
+#include "game/scene/game_animation.h"
+#include "game/scene/game_components.h"
 
 namespace pg {
 namespace {
@@ -46,6 +51,39 @@ void BM_AdvanceAnimators(benchmark::State& state) {
   state.counters["animators"] = static_cast<double>(system.activeCount());
 }
 BENCHMARK(BM_AdvanceAnimators)->Arg(300)->Arg(1000);
+
+}  // namespace
+}  // namespace pg
+
+namespace pg {
+namespace {
+
+// The same frame with the shipped enemy rig: N copies of a melee enemy's visual
+// walking (twelve tracks on six parts), from the real templates and clips.
+void BM_AdvanceEnemyRigs(benchmark::State& state) {
+  static const ContentLoadResult content = LoadContent(PG_ASSETS_DIR);
+  const EnemyPrefab* info = content.content->Find<EnemyPrefab>("prefabs/enemies/humans/humans_melee");
+  if (!info) {
+    state.SkipWithError("no humans_melee template");
+    return;
+  }
+  Engine engine;
+  Scene& scene = engine.CreateScene("bench");
+  AnimatorSystem& system = GetService<AnimatorSystem>();
+  RegisterGameAnimOperations(system.operations());
+  GameObject& root = BuildTemplate(scene, *info->record, GameComponents());
+  BindTemplateAnimators(root, info->animators);
+  const GameObject& visual = *PrefabContext(root).Find("Visual");
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    Animator* animator = scene.Instantiate(visual).GetComponentInChildren<Animator>();
+    animator->SetBool("Moving", true);
+    animator->SetSpeed(1.0f + static_cast<float>(i % 5) * 0.1f);
+  }
+  system.Advance(1.0f / 60);  // into the walk
+  for (auto _ : state) system.Advance(1.0f / 60);
+  state.counters["animators"] = static_cast<double>(system.activeCount());
+}
+BENCHMARK(BM_AdvanceEnemyRigs)->Arg(300)->Arg(1000);
 
 }  // namespace
 }  // namespace pg

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -98,6 +99,23 @@ void ReadBox(BoxCollider2D& box, const JsonReader& fields, const PrefabContext&)
   box.SetIsTrigger(fields.Bool("isTrigger", box.isTrigger()));
 }
 
+// The walk's speed and destination are set at run time by whoever steers it.
+void ReadNavAgent(NavAgent& a, const JsonReader& fields, const PrefabContext&) {
+  auto positive = [&](std::string_view key, float fallback) {
+    const float v = fields.Float(key, fallback);
+    if (!(v > 0)) fields.FailAt(key, "must be above 0");
+    return v;
+  };
+  a.radius = positive("radius", a.radius);
+  a.acceleration = positive("acceleration", a.acceleration);
+  a.angularSpeed = positive("angularSpeed", a.angularSpeed);
+  a.stoppingDistance = fields.Float("stoppingDistance", a.stoppingDistance);
+  if (a.stoppingDistance < 0) fields.FailAt("stoppingDistance", "must not be negative");
+  a.priority = fields.Int("priority", a.priority);
+  a.avoidance = fields.Bool("avoidance", a.avoidance);
+  a.updateRotation = fields.Bool("updateRotation", a.updateRotation);
+}
+
 }  // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -105,6 +123,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<TextRenderer>("TextRenderer", ReadText);
   registry.Register<ParticleSystem>("ParticleSystem", ReadParticles);
   registry.Register<BoxCollider2D>("BoxCollider2D", ReadBox);
+  registry.Register<NavAgent>("NavAgent", ReadNavAgent);
 }
 
 }  // namespace pg
