@@ -13,6 +13,7 @@
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
+#include "game/scene/battle_field_scene.h"
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_animation.h"
@@ -67,6 +68,7 @@ void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
   AddBuildingShop(p.scene, p.root);
 }
 void PlaceController(SceneParts& p, std::string_view, DraggingController*) { AddDragging(p.scene, p.root); }
+void PlaceController(SceneParts& p, std::string_view, EnemyWaveController*) { AddBattleField(p.scene, p.root); }
 // The camera rig: the controller with the game camera and its shake stage below it.
 void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
   GameObject& rig = p.scene.CreateObject(std::string(name), &p.root);
@@ -99,6 +101,7 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   GameObject& root = scene.CreateObject("Initialization");
   root.SetActive(false);
   UseGameStartup(root.AddComponent<InitializationController>());
+
 
   SceneParts parts{scene, root, content};
   StartupOrder::ForEach([&]<class Entry>() {

@@ -18,6 +18,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/haptics.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/content/content_loader.h"
 #include "game/content/enemy_data.h"
 #include "game/content/level_data.h"
@@ -60,6 +61,18 @@ struct FakeArmedBoard final : ArmedBoard {
   void StopAllShooters() override { ++stops; }
 };
 
+// One group of a wave template.
+inline EnemyGroupArchetype Group(std::vector<EnemyTypeWeight> entries, float delayBetween = 0, int batch = 1,
+                                 float delayBefore = 0, float weight = 1) {
+  EnemyGroupArchetype g;
+  g.entries = std::move(entries);
+  g.delayBetweenEnemies = delayBetween;
+  g.numOfEnemiesSpawnAtTheSameTime = batch;
+  g.delayBeforeGroup = delayBefore;
+  g.weight = weight;
+  return g;
+}
+
 class BattleFixture : public SceneFixture {
  protected:
   static constexpr float kSpawnY = 10;
@@ -77,6 +90,7 @@ class BattleFixture : public SceneFixture {
 
   void SetUp() override {
     haptics_ = std::make_unique<ScopedHapticsBackend>(haptics);
+    Haptics::SetEnabled(true);
     GameObject& root = CreateInactive("Controllers");
     difficulty = &Add<DifficultyController>(root);
     AddContentControllers(scene, root, Content());
@@ -94,6 +108,10 @@ class BattleFixture : public SceneFixture {
     wall = &wallObject.AddComponent<WallController>();
     wallObject.AddComponent<HealthManager>().diesAtZero = true;
     wall->wallTargetTransform = &scene.CreateObject("WallLine", &wallObject);
+    // The wall refuses to set up without a stage: one stage of one chunk.
+    GameObject& stage = scene.CreateObject("Stage", &wallObject);
+    scene.CreateObject("Chunk", &stage).AddComponent<SpriteRenderer>();
+    wall->wallLevels = {&stage};
     order_.push_back(wall);
 
     GameObject& wavesObject = scene.CreateObject("EnemyWaveController", &root);
@@ -171,21 +189,11 @@ class BattleFixture : public SceneFixture {
     prefabs->enemies[race] = list;
   }
 
-  // A wave template of one group per entry list, split by `weights`.
+  // A wave template of these groups.
   WaveArchetypeSO& Archetype(std::vector<EnemyGroupArchetype> groups) {
     WaveArchetypeSO& a = ownedArchetypes_.emplace_back();
     a.groups = std::move(groups);
     return a;
-  }
-  static EnemyGroupArchetype Group(std::vector<EnemyTypeWeight> entries, float delayBetween = 0, int batch = 1,
-                                   float delayBefore = 0, float weight = 1) {
-    EnemyGroupArchetype g;
-    g.entries = std::move(entries);
-    g.delayBetweenEnemies = delayBetween;
-    g.numOfEnemiesSpawnAtTheSameTime = batch;
-    g.delayBeforeGroup = delayBefore;
-    g.weight = weight;
-    return g;
   }
   LevelDataSO& Level(std::vector<WaveInstanceData> waveList, EnemyRace race = EnemyRace::Humans) {
     LevelDataSO& l = ownedLevels_.emplace_back();
