@@ -65,13 +65,19 @@ AnimTrack ReadTrack(const JsonReader& r) {
     switch (track.property) {
       case AnimProperty::Position:
       case AnimProperty::Rotation:
-      case AnimProperty::Scale: track.values.push_back(AsVectorValue(value)); break;
-      case AnimProperty::Color: track.values.push_back(value.AsColor()); break;
+      case AnimProperty::Scale:
+        track.values.push_back(AsVectorValue(value));
+        break;
+      case AnimProperty::Color:
+        track.values.push_back(value.AsColor());
+        break;
       case AnimProperty::Sprite:
         track.sprites.push_back(value.AsString());
         track.values.push_back({});
         break;
-      case AnimProperty::Active: track.values.push_back({value.AsBool() ? 1.0f : 0.0f, 0, 0, 0}); break;
+      case AnimProperty::Active:
+        track.values.push_back({value.AsBool() ? 1.0f : 0.0f, 0, 0, 0});
+        break;
     }
   }
   return track;
@@ -106,7 +112,9 @@ AnimCondition ReadCondition(const JsonReader& r, const AnimatorController& contr
   if (truth != flag) r.FailAt("mode", "does not apply to parameter '" + name + "'");
   if (type == AnimParamType::Trigger && condition.mode == AnimConditionMode::IfNot)
     r.FailAt("mode", "a trigger can only be tested with 'if'");
-  if (!truth) condition.value = type == AnimParamType::Int ? static_cast<float>(r["value"].AsInt()) : r["value"].AsFloat();
+  if (!truth)
+    condition.value =
+        type == AnimParamType::Int ? static_cast<float>(r["value"].AsInt()) : r["value"].AsFloat();
   return condition;
 }
 
@@ -131,7 +139,8 @@ std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& r, const AnimOperationC
   }
   if (auto events = r.Find("events")) {
     events->ExpectArray();
-    for (size_t i = 0; i < events->size(); ++i) clip->events.push_back(ReadEvent((*events)[i], clip->length, knownOperation));
+    for (size_t i = 0; i < events->size(); ++i)
+      clip->events.push_back(ReadEvent((*events)[i], clip->length, knownOperation));
     std::stable_sort(clip->events.begin(), clip->events.end(),
                      [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
   }
@@ -148,14 +157,21 @@ std::shared_ptr<AnimatorController> ReadAnimatorController(const JsonReader& r, 
       p.ExpectObject();
       AnimParameter parameter;
       parameter.name = p["name"].AsString();
-      if (controller->FindParameter(parameter.name) >= 0) p.FailAt("name", "a parameter of that name exists already");
+      if (controller->FindParameter(parameter.name) >= 0)
+        p.FailAt("name", "a parameter of that name exists already");
       parameter.type = p["type"].AsEnum<AnimParamType>();
       if (auto initial = p.Find("default")) {
         switch (parameter.type) {
           case AnimParamType::Trigger:
-          case AnimParamType::Bool: parameter.initial = initial->AsBool() ? 1.0f : 0.0f; break;
-          case AnimParamType::Int: parameter.initial = static_cast<float>(initial->AsInt()); break;
-          case AnimParamType::Float: parameter.initial = initial->AsFloat(); break;
+          case AnimParamType::Bool:
+            parameter.initial = initial->AsBool() ? 1.0f : 0.0f;
+            break;
+          case AnimParamType::Int:
+            parameter.initial = static_cast<float>(initial->AsInt());
+            break;
+          case AnimParamType::Float:
+            parameter.initial = initial->AsFloat();
+            break;
         }
       }
       controller->parameters.push_back(std::move(parameter));

@@ -35,10 +35,12 @@ namespace pg {
 // Whether an event's operation name is one the game handles; without a check
 // any name is taken (and an unknown one does nothing when it fires).
 using AnimOperationCheck = std::function<bool(std::string_view name)>;
-std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& reader, const AnimOperationCheck& knownOperation = {});
+std::shared_ptr<AnimClip> ReadAnimClip(const JsonReader& reader,
+                                       const AnimOperationCheck& knownOperation = {});
 
 // The clip a state names, or null when there is none (an error).
 using AnimClipLookup = std::function<std::shared_ptr<const AnimClip>(const std::string& name)>;
-std::shared_ptr<AnimatorController> ReadAnimatorController(const JsonReader& reader, const AnimClipLookup& clips);
+std::shared_ptr<AnimatorController> ReadAnimatorController(const JsonReader& reader,
+                                                           const AnimClipLookup& clips);
 
 }  // namespace pg

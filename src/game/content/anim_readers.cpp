@@ -42,13 +42,14 @@ void ContentLoader::ReadAnimClipAsset(const JsonReader& r, AnimClipAsset& out) {
 
 void ContentLoader::ReadAnimControllerAsset(const JsonReader& r, AnimControllerAsset& out) {
   static const auto kPlaceholder = std::make_shared<const AnimClip>();
-  out.controller = ReadAnimatorController(r, [this](const std::string& name) -> std::shared_ptr<const AnimClip> {
-    if (const AnimClipAsset* found = db_->Find<AnimClipAsset>(name)) return found->clip;
-    auto failed = failed_.find(std::type_index(typeid(AnimClipAsset)));
-    if (failed == failed_.end() || !failed->second.count(name)) return nullptr;
-    missingDependency_ = true;  // the clip's own error is reported already
-    return kPlaceholder;
-  });
+  out.controller =
+      ReadAnimatorController(r, [this](const std::string& name) -> std::shared_ptr<const AnimClip> {
+        if (const AnimClipAsset* found = db_->Find<AnimClipAsset>(name)) return found->clip;
+        auto failed = failed_.find(std::type_index(typeid(AnimClipAsset)));
+        if (failed == failed_.end() || !failed->second.count(name)) return nullptr;
+        missingDependency_ = true;  // the clip's own error is reported already
+        return kPlaceholder;
+      });
 }
 
 void ContentLoader::ReadTemplateAnimators(const PrefabRecord& record, std::vector<TemplateAnimator>& out) {
@@ -56,7 +57,8 @@ void ContentLoader::ReadTemplateAnimators(const PrefabRecord& record, std::vecto
     for (const PrefabComponent& component : node.components) {
       if (component.type != "Animator") continue;
       const JsonReader r = component.Reader(record.file);
-      const AnimControllerAsset* asset = Resolve<AnimControllerAsset>(r["controller"], content_paths::kAnimControllers);
+      const AnimControllerAsset* asset =
+          Resolve<AnimControllerAsset>(r["controller"], content_paths::kAnimControllers);
       if (!asset) continue;
       for (const AnimState& state : asset->controller->states) {
         if (!state.clip) continue;

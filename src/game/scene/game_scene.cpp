@@ -102,7 +102,6 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   root.SetActive(false);
   UseGameStartup(root.AddComponent<InitializationController>());
 
-
   SceneParts parts{scene, root, content};
   StartupOrder::ForEach([&]<class Entry>() {
     if constexpr (requires { typename Entry::type; })

@@ -110,7 +110,8 @@ TEST_P(EnemyViewGl, AWaveOfTheRaceWalksOnTheField) {
   }
   for (int i = 0; i < 20; ++i) RenderFrame();
   for (Vec2 at : bodies)
-    EXPECT_FALSE(test::Near(PixelAtWorld({at.x, at.y + 0.5f}), kField, 20)) << "a body at " << at.x << ", " << at.y;
+    EXPECT_FALSE(test::Near(PixelAtWorld({at.x, at.y + 0.5f}), kField, 20))
+        << "a body at " << at.x << ", " << at.y;
   std::string name(EnumName(race));
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   Save("enemies-" + name + ".png");
