@@ -7,16 +7,17 @@
 
 namespace pg {
 
-inline constexpr std::array<std::string_view, 5> kAnimOperations = {
+inline constexpr std::array<std::string_view, 8> kAnimOperations = {
     // The relay of attacks, deaths and haptics.
     "AnimationTrigger.Trigger",
     "AnimationTrigger.Trigger2",
     "AnimationTrigger.TinyVibration",
     "AnimationTrigger.MediumVibration",
     "AnimationTrigger.VictoryVibrate",
-    // The cosmetic relays join here with their handlers: "SwayToggler.SwayToLeft",
-    // "SwayToggler.SwayToRight" and "EyeToggler.ToggleEye" (its int argument is
-    // the eye's index).
+    // Cosmetic relays; ToggleEye takes the eye's index as its int argument.
+    "SwayToggler.SwayToLeft",
+    "SwayToggler.SwayToRight",
+    "EyeToggler.ToggleEye",
 };
 
 constexpr bool IsAnimOperation(std::string_view name) {

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/enemies/animation_trigger.h"
+#include "game/scene/enemy_relay_operations.h"
 
 namespace pg {
 namespace {
@@ -29,7 +30,7 @@ void RegisterGameAnimOperations(AnimOperations& operations) {
   RegisterTrigger<&AnimationTrigger::TinyVibration>(operations, "AnimationTrigger.TinyVibration");
   RegisterTrigger<&AnimationTrigger::MediumVibration>(operations, "AnimationTrigger.MediumVibration");
   RegisterTrigger<&AnimationTrigger::VictoryVibrate>(operations, "AnimationTrigger.VictoryVibrate");
-  // The cosmetic relays' handlers (SwayToggler, EyeToggler) are registered here too.
+  RegisterEnemyRelayOperations(operations);
 
   operations.SetColorSetter([](GameObject& object, Color color) {
     if (auto* sprite = object.GetComponent<SpriteRenderer>()) sprite->color = color;

@@ -16,7 +16,6 @@
 #include "game/scene/battle_field_scene.h"
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
-#include "game/scene/enemy_relay_operations.h"
 #include "game/scene/game_animation.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/wall_scene.h"
@@ -106,8 +105,6 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   GameObject& root = scene.CreateObject("Initialization");
   root.SetActive(false);
   UseGameStartup(root.AddComponent<InitializationController>());
-
-  RegisterEnemyRelayOperations(Engine::Current().services().Get<AnimatorSystem>().operations());
 
   SceneParts parts{scene, root, content};
   StartupOrder::ForEach([&]<class Entry>() {
