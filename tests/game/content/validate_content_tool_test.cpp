@@ -20,11 +20,11 @@ TEST(ValidateContentToolTest, PassesOnTheShippedAssets) {
   const ToolRun run = ValidateContent(PG_ASSETS_DIR);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("content ok"), std::string::npos) << run.output;
-  // Without --assets it checks the assets beside it in the build tree.
+  // Without --assets it checks the assets beside it in the build tree: the same files.
   const ToolRun own = pg::testing::RunCommand("env -u PIPE_GUARD_ASSETS " + std::string(PG_TEST_BIN_DIR) +
                                               "/validate-content");
   EXPECT_EQ(own.status, 0) << own.output;
-  EXPECT_NE(own.output.find("content ok: 116 files"), std::string::npos) << own.output;
+  EXPECT_EQ(own.output, run.output);
 }
 
 TEST(ValidateContentToolTest, FailsNamingFileAndField) {

@@ -18,6 +18,7 @@ namespace pg {
 namespace {
 
 using State = Shooter::State;
+using test::Group;
 
 // A kind that records the enemy of every shot and ends its cycle at once.
 class TargetRecordingShooter final : public ComponentOf<TargetRecordingShooter, Shooter> {

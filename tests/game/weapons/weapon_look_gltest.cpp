@@ -18,6 +18,7 @@
 #include "game/content/content_loader.h"
 #include "game/content/content_paths.h"
 #include "game/scene/game_components.h"
+#include "game/weapons/projectile.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {
@@ -88,6 +89,8 @@ class WeaponLookGl : public test::GlFixture {
   // A projectile with the look of one rarity entry, as its launch tints it.
   Flying PlaceProjectile(const ProjectilePrefab& info, size_t entryIndex, Vec2 at) {
     GameObject& p = Copy(*info.record, at);
+    // The sheet shows looks only: a projectile left to itself would fly off or go back to its pool.
+    p.GetComponent<Projectile>()->SetEnabled(false);
     const JsonReader entries =
         info.record->root.FindComponent(info.kind)->Reader(info.record->file)["rarityVisualEntries"];
     const JsonReader entry = entries[entryIndex];
