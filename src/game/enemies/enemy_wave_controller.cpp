@@ -12,11 +12,13 @@
 #include "game/content/prefab_holder.h"
 #include "game/content/wave_archetype.h"
 #include "game/core/currency_type.h"
+#include "game/core/pool_controller.h"
 #include "game/core/rounding.h"
 #include "game/effects/sound_controller.h"
 #include "game/effects/vibrations.h"
 #include "game/enemies/armed_board.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_projectile_pool.h"
 #include "game/flow/difficulty_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
@@ -87,7 +89,8 @@ void EnemyWaveController::StartSpawning() {
   }
   ++waveIndex;
   StopSpawning();
-  waveRoutine_ = StartRoutine(*this, SpawnRoutine(levelData_->waves[static_cast<size_t>(waveIndex)], waveIndex));
+  waveRoutine_ =
+      StartRoutine(*this, SpawnRoutine(levelData_->waves[static_cast<size_t>(waveIndex)], waveIndex));
 }
 
 void EnemyWaveController::StopSpawning() {
@@ -102,6 +105,9 @@ void EnemyWaveController::ClearEnemies() {
   active_.clear();
   deathTokens_.clear();
   StopAllRoutines(*this);
+  // Arrows still in the air would otherwise strike the wall of the next battle.
+  if (PoolController* pools = PoolController::Instance())
+    if (auto* arrows = pools->GetPoolManager<EnemyProjectilePool>()) arrows->ReturnAllInFlight();
 }
 
 float EnemyWaveController::ShareOfLevel(int waveInd) const {
@@ -159,7 +165,8 @@ int EnemyWaveController::CombatPower(int diffAdd) {
   const GameController* game = GameController::Instance();
   const float cardLevels = game ? static_cast<float>(game->eqipedCardsCP) : 0.0f;
   const float base = difficulty ? difficulty->baseDifficulty : 1.0f;
-  return RoundHalfToEven((m * static_cast<float>(diffAdd) + cardLevels / static_cast<float>(equipped)) * base);
+  return RoundHalfToEven((m * static_cast<float>(diffAdd) + cardLevels / static_cast<float>(equipped)) *
+                         base);
 }
 
 Routine EnemyWaveController::SpawnRoutine(WaveInstanceData waveInstance, int waveInd) {
@@ -292,7 +299,8 @@ void EnemyWaveController::OnLevelCleared() {
 void EnemyWaveController::Update() {
   // After the wall's fall the enemies stay untargetable: the line must not hand
   // them back to the weapons, nor let them resume their attack.
-  const float lineY = enemyBecomeTargetable ? WorldY(enemyBecomeTargetable) : std::numeric_limits<float>::max();
+  const float lineY =
+      enemyBecomeTargetable ? WorldY(enemyBecomeTargetable) : std::numeric_limits<float>::max();
   bool destroyed = false;
   for (const Ref<Enemy>& ref : active_) {
     Enemy* e = ref.TryGet();
@@ -300,7 +308,8 @@ void EnemyWaveController::Update() {
       destroyed = true;
       continue;
     }
-    if (!wallFallen_ && !e->IsTargetable && !e->dead && e->transform().position().y < lineY) e->IsTargetable = true;
+    if (!wallFallen_ && !e->IsTargetable && !e->dead && e->transform().position().y < lineY)
+      e->IsTargetable = true;
   }
   if (!destroyed) return;
   // Destroyed without dying (cleared elsewhere): no longer living, so the wave can end.
@@ -316,7 +325,8 @@ void EnemyWaveController::OnInitialized() {
   wallFall_ = ScopedSubscription(OnWallDestroyed, [this] { wallFallen_ = true; });
 }
 
-Enemy* EnemyWaveController::GetClosestEnemy(Vec2 turretPos, float maxRangeSqr, const Enemy* enemyToIgnore) const {
+Enemy* EnemyWaveController::GetClosestEnemy(Vec2 turretPos, float maxRangeSqr,
+                                            const Enemy* enemyToIgnore) const {
   Enemy* best = nullptr;
   float bestY = 0;
   for (const Ref<Enemy>& ref : active_) {
@@ -365,14 +375,15 @@ Enemy* EnemyWaveController::GetRandomEnemy() const {
   return nullptr;
 }
 
-Enemy* EnemyWaveController::GetClosestEnemyForRicochet(Vec2 pos,
-                                                       const std::vector<const Enemy*>* enemiesToIgnore) const {
+Enemy* EnemyWaveController::GetClosestEnemyForRicochet(
+    Vec2 pos, const std::vector<const Enemy*>* enemiesToIgnore) const {
   Enemy* best = nullptr;
   float bestDistance = 0;
   for (const Ref<Enemy>& ref : active_) {
     Enemy* e = ref.TryGet();
     if (!e || !e->IsTargetable || DoomedByBookings(*e)) continue;
-    if (enemiesToIgnore && std::find(enemiesToIgnore->begin(), enemiesToIgnore->end(), e) != enemiesToIgnore->end())
+    if (enemiesToIgnore &&
+        std::find(enemiesToIgnore->begin(), enemiesToIgnore->end(), e) != enemiesToIgnore->end())
       continue;
     const float distance = SqrDistance(PositionOf(*e), pos);
     if (!best || distance < bestDistance) {

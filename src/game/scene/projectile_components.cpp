@@ -3,11 +3,11 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "game/content/projectile_kinds.h"
 #include "game/weapons/bomb_cannon_projectile.h"
 #include "game/weapons/boomerang_projectile.h"
 #include "game/weapons/dagger_projectile.h"
 #include "game/weapons/pebble_pistol_projectile.h"
-#include "game/weapons/projectile_kinds.h"
 #include "game/weapons/shove_shooter_projectile.h"
 #include "game/weapons/storm_pebble_projectile.h"
 

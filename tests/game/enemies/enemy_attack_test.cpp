@@ -137,13 +137,14 @@ TEST_F(EnemyAttackTest, ArrowStrikesWhenItStopsGettingNearerOrWouldPassItsMark) 
   }
 }
 
-TEST_F(EnemyAttackTest, ReturnAllInFlightCallsEveryFlyingArrowHome) {
+// Clearing the field at the end of a battle calls the arrows home with the enemies.
+TEST_F(EnemyAttackTest, ClearingTheEnemiesCallsEveryFlyingArrowHome) {
   Launch<BossArrowProjectile>({-2, 12}, {-2, 6.2f}, 2);
   Launch<RedArrowProjectile>({0, 12}, {0, 6.2f}, 2);
   Launch<GreenArrowProjectile>({2, 12}, {2, 6.2f}, 2);
   RunFrames();
   ASSERT_EQ(arrows->inFlightCount(), 3);
-  arrows->ReturnAllInFlight();
+  waves->ClearEnemies();
   EXPECT_EQ(arrows->inFlightCount(), 0);
   for (EnemyProjectile* a : scene.FindObjectsOfType<EnemyProjectile>(true)) {
     EXPECT_FALSE(a->isInited());

@@ -51,8 +51,8 @@ class ShooterTargetingTest : public test::BattleFixture {
     GameObject& g = scene.CreateObject("Weapon");
     g.transform().SetPosition({kWeaponAt, 0});
     pg::Weapon& w = g.AddComponent<pg::Weapon>();
-    WeaponDataSO& data =
-        data_.emplace_back(*prefabs->GetWeaponById("Pebble Popper")->object->GetComponent<pg::Weapon>()->WeaponData());
+    WeaponDataSO& data = data_.emplace_back(
+        *prefabs->GetWeaponById("Pebble Popper")->object->GetComponent<pg::Weapon>()->WeaponData());
     data.attackRange = rangeSqr;
     w.buildingData = &data;
     auto& s = g.AddComponent<TargetRecordingShooter>();
@@ -107,7 +107,8 @@ TEST_F(ShooterTargetingTest, EachRuleChoosesFromTheWeaponsOwnPositionWithinItsSq
     SCOPED_TRACE(EnumName(c.rule));
     TargetRecordingShooter& s = Weapon(c.rule, 25);
     std::set<Enemy*> chosen;
-    for (int i = 0; i < (c.rule == TargetSelectionType::RANDOM ? 200 : 1); ++i) chosen.insert(s.GetTargetEnemy());
+    for (int i = 0; i < (c.rule == TargetSelectionType::RANDOM ? 200 : 1); ++i)
+      chosen.insert(s.GetTargetEnemy());
     EXPECT_EQ(chosen, c.expected);
   }
 }
