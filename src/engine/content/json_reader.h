@@ -41,6 +41,9 @@ class JsonReader {
   // A reader that adds to an existing log (several passes over one document).
   JsonReader(const nlohmann::json& node, const std::string& file, std::string path,
              std::shared_ptr<JsonReadLog> log);
+  // The reader keeps only a pointer to the file name: a temporary would dangle.
+  JsonReader(const nlohmann::json&, std::string&&, std::string = {}) = delete;
+  JsonReader(const nlohmann::json&, std::string&&, std::string, std::shared_ptr<JsonReadLog>) = delete;
 
   // The node as raw JSON; taking it counts as reading all of it.
   const nlohmann::json& json() const;

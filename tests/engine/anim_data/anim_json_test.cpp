@@ -1,8 +1,9 @@
 // Reading clips and animator controllers from data files.
+#include "engine/anim_data/anim_json.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/anim_world.h"
-#include "engine/anim_data/anim_json.h"
 #include "engine/object/transform.h"
 
 namespace pg {
@@ -25,16 +26,19 @@ const char* kController = R"({
 })";
 
 std::shared_ptr<AnimClip> Clip(const std::string& text, const AnimOperations& operations) {
-  const nlohmann::json doc = ParseJsonText(text, "wave.json");
-  JsonReader reader(doc, "wave.json");
+  const std::string file = "wave.json";
+  const nlohmann::json doc = ParseJsonText(text, file);
+  JsonReader reader(doc, file);
   auto clip = ReadAnimClip(reader, [&](std::string_view name) { return operations.Has(name); });
   reader.RejectUnread();
   return clip;
 }
 
-std::shared_ptr<AnimatorController> Controller(const std::string& text, std::shared_ptr<const AnimClip> clip) {
-  const nlohmann::json doc = ParseJsonText(text, "hero.json");
-  JsonReader reader(doc, "hero.json");
+std::shared_ptr<AnimatorController> Controller(const std::string& text,
+                                               std::shared_ptr<const AnimClip> clip) {
+  const std::string file = "hero.json";
+  const nlohmann::json doc = ParseJsonText(text, file);
+  JsonReader reader(doc, file);
   auto controller = ReadAnimatorController(
       reader, [&](const std::string& name) { return name == clip->name ? clip : nullptr; });
   reader.RejectUnread();
@@ -74,8 +78,10 @@ TEST_P(AnimJsonErrors, NameTheFileAndField) {
   AnimWorld world;
   const auto& operations = GetService<AnimatorSystem>().operations();
   try {
-    if (c.clip) Clip(c.text, operations);
-    else Controller(c.text, Clip(kClip, operations));
+    if (c.clip)
+      Clip(c.text, operations);
+    else
+      Controller(c.text, Clip(kClip, operations));
     FAIL() << "accepted";
   } catch (const ContentError& e) {
     EXPECT_EQ(std::string(e.what()).substr(0, c.error.size()), c.error) << e.what();
@@ -91,22 +97,29 @@ std::string Replace(std::string text, const std::string& from, const std::string
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimJsonErrors,
     testing::Values(
-        BadCase{"unregistered_operation", true, Replace(kClip, "\"Probe.Note\", \"string\": \"late\"", "\"Probe.Gone\""),
+        BadCase{"unregistered_operation", true,
+                Replace(kClip, "\"Probe.Note\", \"string\": \"late\"", "\"Probe.Gone\""),
                 "wave.json: events[0].operation: no operation 'Probe.Gone'"},
-        BadCase{"keys_out_of_order", true, Replace(kClip, "\"time\": 0.5, \"value\": [4", "\"time\": -1, \"value\": [4"),
+        BadCase{"keys_out_of_order", true,
+                Replace(kClip, "\"time\": 0.5, \"value\": [4", "\"time\": -1, \"value\": [4"),
                 "wave.json: tracks[0].keys[1].time: keys must be in time order"},
-        BadCase{"unknown_property", true, Replace(kClip, "\"position\"", "\"tint\""), "wave.json: tracks[0].property:"},
-        BadCase{"misspelt_field", true, Replace(kClip, "\"path\": \"Body\"", "\"pth\": \"Body\""), "wave.json: tracks[0].pth:"},
-        BadCase{"two_arguments", true, Replace(kClip, "\"string\": \"late\"", "\"string\": \"late\", \"int\": 1"),
+        BadCase{"unknown_property", true, Replace(kClip, "\"position\"", "\"tint\""),
+                "wave.json: tracks[0].property:"},
+        BadCase{"misspelt_field", true, Replace(kClip, "\"path\": \"Body\"", "\"pth\": \"Body\""),
+                "wave.json: tracks[0].pth:"},
+        BadCase{"two_arguments", true,
+                Replace(kClip, "\"string\": \"late\"", "\"string\": \"late\", \"int\": 1"),
                 "wave.json: events[0]: an event takes at most one"},
         BadCase{"zero_length", true, Replace(kClip, "0.5,", "0,"), "wave.json: length: must be above 0"},
-        BadCase{"unknown_parameter", false, Replace(kController, "\"parameter\": \"go\"", "\"parameter\": \"jump\""),
+        BadCase{"unknown_parameter", false,
+                Replace(kController, "\"parameter\": \"go\"", "\"parameter\": \"jump\""),
                 "hero.json: transitions[0].conditions[0].parameter: no parameter 'jump'"},
         BadCase{"mode_of_another_type", false, Replace(kController, "\"mode\": \"less\"", "\"mode\": \"if\""),
                 "hero.json: transitions[1].conditions[0].mode: does not apply"},
         BadCase{"unknown_state", false, Replace(kController, "\"to\": \"done\"", "\"to\": \"dead\""),
                 "hero.json: transitions[0].to: no state 'dead'"},
-        BadCase{"unknown_clip", false, Replace(kController, "\"clip\": \"wave\", \"loop\"", "\"clip\": \"run\", \"loop\""),
+        BadCase{"unknown_clip", false,
+                Replace(kController, "\"clip\": \"wave\", \"loop\"", "\"clip\": \"run\", \"loop\""),
                 "hero.json: states[1].clip: no clip 'run'"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.what); });
 
