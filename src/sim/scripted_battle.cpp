@@ -76,13 +76,15 @@ ScriptedBattle::ScriptedBattle(Engine& engine, const ContentDatabase& content)
   RunFrames();  // the start-up controller sets everything up and enters the menu
 }
 
-void ScriptedBattle::ChooseLevel(int levelIndex) {
+void ScriptedBattle::ChooseLevel(int levelIndex, int firstWave) {
   GameController& g = game();
   g.currentLevelIndex = levelIndex;
   UpdateEquippedCardsCP();
   Need(CurrencyController::Instance(), "CurrencyController").OverrideAmount(kStartingCoins, CurrencyType::Coin, false);
   level_ = Need(LevelController::Instance(), "LevelController").GetCurrentLevel();
   if (!level_) throw std::logic_error("scripted battle: no level to play");
+  // The controller's start-up lowered its scene value by one: N - 1 starts at wave N.
+  waves().startWaveIndex = firstWave - 1;
   waves().Setup(level_);
   board().InstantiateBoard(level_->BoardData());
   Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnEnterBattle = true;
@@ -136,6 +138,8 @@ Weapon& ScriptedBattle::PlaceWeapon(std::string_view weaponId, int cell) {
 }
 
 void ScriptedBattle::StartWave() {
+  if (!dynamic_cast<IBuildingSetup*>(Flow().GetCurrentState()))
+    throw std::logic_error("scripted battle: a wave starts from building setup");
   Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnWaveStart = true;
   RunFrames();  // the machine reads the flag: battle
   if (!InBattle()) throw std::logic_error("scripted battle: the flow did not enter the battle");
@@ -146,6 +150,17 @@ void ScriptedBattle::StartWave() {
   shooters().AddShootersOnBoard(board());
   game().ToggleAllowPlayerInput(false);
   waves().StartSpawning();
+}
+
+void ScriptedBattle::EndWave() {
+  Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnWaveEnd = true;
+  RunFrames();  // the machine reads the flag: building setup
+  if (!dynamic_cast<IBuildingSetup*>(Flow().GetCurrentState()))
+    throw std::logic_error("scripted battle: the flow did not go back to building setup");
+  // What entering building setup does for the battle's controllers.
+  shooters().ClearShooters();
+  Need(DraggingController::Instance(), "DraggingController").ToggleDisableDrag(false);
+  game().ToggleAllowPlayerInput(true);
 }
 
 void ScriptedBattle::SetTimeScale(float scale) { engine_.time().SetTimeScale(scale); }

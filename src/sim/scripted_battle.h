@@ -41,8 +41,9 @@ class ScriptedBattle {
 
   // The game's battle start for the level at `levelIndex`: the level's waves are
   // set up and its board is built; the flow enters building setup. Runs the frames
-  // of the board's reveal.
-  void ChooseLevel(int levelIndex);
+  // of the board's reveal. A `firstWave` above 0 starts the battle at that wave
+  // through the wave controller's debug start (which pays the skipped waves' coins).
+  void ChooseLevel(int levelIndex, int firstWave = 0);
   // The wall level a save would hold: the wall shows its stage and takes the
   // level's full hit points, as the menu sets it up.
   void SetWallLevel(int wallLevel);
@@ -53,8 +54,12 @@ class ScriptedBattle {
   Building& Place(std::string_view buildingId, int cell);
   Weapon& PlaceWeapon(std::string_view weaponId, int cell);
   // The flow enters the battle: the weapons on weapon cells are registered,
-  // strongest first, and the next wave of the level starts spawning.
+  // strongest first, and the next wave of the level starts spawning. Called
+  // in building setup: after ChooseLevel, or after EndWave for the next wave.
   void StartWave();
+  // What the game controller does when the wave controller reports a cleared wave
+  // (game().wavesEnded() rises): the flow goes back to building setup.
+  void EndWave();
 
   void SetTimeScale(float scale);
   void RunFrames(int count = 1);

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_wave_controller.h"
+#include "game/flow/game_controller.h"
 #include "game/enemies/health_manager.h"
 #include "game/weapons/shooter_controller.h"
 #include "game/weapons/weapon.h"
@@ -49,6 +51,49 @@ TEST_F(ScriptedBattleTest, FedWeaponsAreRegisteredAndShootTheFirstWave) {
       },
       60 * 10))
       << "shot " << shot << ", enemy hurt " << hurt;
+}
+
+// The armed board clears the first wave; once the flow is back in building setup
+// the level's second wave (which brings archers) follows.
+TEST_F(ScriptedBattleTest, TheNextWaveFollowsAClearedOne) {
+  battle->Equip({"Pebble Popper", "Boomber"});
+  battle->ChooseLevel(1);
+  battle->Place("Pipe_Straight_Bottom-Top_Weapon", kWeaponPipeCell);
+  battle->PlaceWeapon("Pebble Popper", kLeftWeaponCell);
+  battle->PlaceWeapon("Boomber", kRightWeaponCell);
+  battle->RunGameSeconds(1.5f);
+  battle->StartWave();
+  battle->SetTimeScale(6);
+  ASSERT_TRUE(battle->RunUntil([&] { return battle->game().wavesEnded() == 1; }, 60 * 30))
+      << battle->LivingEnemies().size() << " enemies left, wall at " << battle->WallHP();
+  EXPECT_EQ(battle->BattlesLost(), 0);
+
+  battle->EndWave();
+  battle->StartWave();
+  EXPECT_EQ(battle->waves().waveIndex, 1);
+  bool archers = false;
+  ASSERT_TRUE(battle->RunUntil(
+      [&] {
+        for (Enemy* e : battle->LivingEnemies()) archers = archers || e->type == EnemyType::Ranged;
+        return archers;
+      },
+      60 * 10));
+}
+
+// A later first wave comes through the wave controller's debug start: the meadow's
+// last wave brings its boss.
+TEST_F(ScriptedBattleTest, ABattleCanStartAtALaterWave) {
+  battle->ChooseLevel(1, 3);
+  battle->StartWave();
+  EXPECT_EQ(battle->waves().waveIndex, 3);
+  bool boss = false;
+  battle->SetTimeScale(6);
+  ASSERT_TRUE(battle->RunUntil(
+      [&] {
+        for (Enemy* e : battle->LivingEnemies()) boss = boss || Enemy::IsBoss(e->type);
+        return boss;
+      },
+      60 * 10));
 }
 
 }  // namespace
