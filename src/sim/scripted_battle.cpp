@@ -1,8 +1,8 @@
 #include "sim/scripted_battle.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"

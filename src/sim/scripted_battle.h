@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/vec.h"
-
 namespace pg {
 
 class Building;
@@ -22,7 +20,6 @@ class Engine;
 class Enemy;
 class EnemyWaveController;
 class GameController;
-class GameObject;
 class HealthManager;
 class Scene;
 class ShooterController;
