@@ -17,11 +17,14 @@ constexpr int kRockOrder = 1;
 constexpr int kMarkerOrder = 2;
 constexpr int kIconOrder = 3;
 
-// Offer slots and trash in a row below the board, in world units.
-constexpr float kShopRowY = -3.6f;
+// Offer slots and trash in a row below the board, in world units. The row clears
+// the tallest authored board (six rows, its lowest cell centred at y -2.8) by an
+// offer's half grab height, so neither the plates nor the offers' grab areas
+// reach the board's lowest row.
+constexpr float kShopRowY = -4.7f;
 constexpr float kFirstSlotX = -2.55f;
 constexpr float kSlotSpacing = 1.75f;
-constexpr Vec3 kTrashPosition{2.75f, -3.6f, 0};
+constexpr Vec3 kTrashPosition{2.75f, kShopRowY, 0};
 
 Ref<GameObject> SpriteChild(Scene& scene, GameObject& parent, const char* name, const char* sprite, int order,
                             bool active) {

@@ -176,6 +176,11 @@ TEST_F(BoardViewGl, AnOfferDraggedWithTheWindowsMouseLandsOnTheCell) {
     window->PostMouseEvent(WindowPointerEvent::Kind::Move, from + (to - from) * (i / 20.0f));
     RenderFrame();
   }
+  // The held building trails the finger a little; let it catch up before the drop.
+  for (int i = 0; i < 6; ++i) {
+    window->PostMouseEvent(WindowPointerEvent::Kind::Move, to);
+    RenderFrame();
+  }
   window->PostMouseEvent(WindowPointerEvent::Kind::Up, to);
   RenderSeconds(0.5f);  // the landing takes 0.15 s
 
