@@ -17,6 +17,7 @@
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_animation.h"
+#include "game/scene/projectile_pool_scene.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/wall_scene.h"
 #include "game/vfx/particles_controller.h"
@@ -45,6 +46,7 @@ void PlaceController(SceneParts& p, std::string_view name, PoolController*) {
   GameObject& pools = p.scene.CreateObject(std::string(name), &p.root);
   pools.AddComponent<PoolController>();
   AddEnemyProjectilePool(p.scene, pools);
+  if (p.content) AddProjectilePool(p.scene, pools, *p.content);
 }
 void PlaceController(SceneParts& p, std::string_view, WallController*) { AddWall(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, SOHolder*) {
