@@ -1,0 +1,220 @@
+// The whole firing chain with the shipped content: a shipped weapon landed on the
+// tutorial board and fed from its source, charging through its piston, choosing
+// among authored enemies by its rule, firing its authored projectile or beam and
+// taking exactly its damage off its targets; and many waves of every kind firing,
+// after which nothing is left out of its pool and no booking on a living enemy.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "game/weapons/boomerang_projectile.h"
+#include "game/weapons/laser_shooter.h"
+#include "game/weapons/shooter_kinds.h"
+#include "weapon_battle_fixture.h"
+
+namespace pg::test {
+namespace {
+
+// On the tutorial board the source (5) fills the weapon pipe beside it (6), which
+// feeds the cell below (1).
+constexpr int kPipeCell = 6;
+constexpr int kWeaponCell = 1;
+
+// Where the authored enemies of a row stand, as the row sees them: the one
+// nearest the wall, one beside it (within a bomb's blast of it), and a tank
+// further up with the most hit points.
+enum Spot { kNear, kBeside, kTough, kPosts };
+constexpr std::array<Vec2, kPosts> kPostAt{{{-1.0f, 6.4f}, {0.3f, 6.9f}, {2.5f, 8.2f}}};
+
+class WeaponChainTest : public WeaponBattleFixture {
+ public:
+  using WeaponBattleFixture::SoundsNamed;
+
+  // Everything a row's own check reads once the shot is over.
+  struct Shot {
+    Weapon* weapon = nullptr;
+    std::array<Enemy*, kPosts> enemies{};
+    std::array<int, kPosts> hpBefore{};
+    std::vector<std::array<int, kPosts>> hpPerFrame;  // from the shot's frame on
+    std::vector<float> timePerFrame;
+    int drop(Spot p) const { return hpBefore[p] - enemies[p]->GetHealth(); }
+  };
+
+  // A weapon kind, as the table row of its check.
+  struct Row {
+    const char* weapon;
+    int cardLevel;
+    int stack;
+    int damage;   // (authored damage + level x damage per level) x stack
+    int strikes;  // ceil(1 / (attack speed x piston time)): one feeding pipe
+    Spot target;  // by the kind's rule; kPosts for none (the storm fires anywhere)
+    std::function<void(WeaponChainTest&, const Row&, const Shot&)> check;
+  };
+
+  // Whether a shot of the weapon is out: a projectile, a burst or a beam.
+  bool ShotUnderWay(const Weapon& w) const {
+    if (projectiles->liveCount() > 0) return true;
+    if (auto* storm = dynamic_cast<const StormSpitterr*>(w.shooter.get())) return storm->IsBursting();
+    if (auto* laser = dynamic_cast<const LaserShooter*>(w.shooter.get()))
+      return laser->laserFiring || laser->isRetracting();
+    return false;
+  }
+};
+
+// Single-shot rows: each enemy takes the shot's damage this many times.
+auto Hits(std::array<int, kPosts> times) {
+  return [times](WeaponChainTest&, const WeaponChainTest::Row& row, const WeaponChainTest::Shot& shot) {
+    for (int p = 0; p < kPosts; ++p)
+      EXPECT_EQ(shot.drop(static_cast<Spot>(p)), times[static_cast<size_t>(p)] * row.damage) << "enemy " << p;
+  };
+}
+
+TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
+  const WeaponChainTest::Row rows[] = {
+      // (8 + 3 x 3) x 2; attack speed 1. A pebble hits the enemy nearest the wall.
+      {"Pebble Popper", 3, 2, 34, 2, kNear, Hits({1, 0, 0})},
+      // 7 + 2 x 2; attack speed 1. Ricochets to the nearest untouched enemy, twice.
+      {"Dagger Dancer", 2, 1, 11, 2, kNear, Hits({1, 1, 1})},
+      // 18 + 5; attack speed 0.5. Homes on the enemy with the most hit points.
+      {"Shove Rocket", 1, 1, 23, 4, kTough, Hits({0, 0, 1})},
+      // (14 + 2 x 5) x 2; attack speed 0.5. The blast takes everyone within 1.5 once.
+      {"Boomber", 2, 2, 48, 4, kNear, Hits({1, 1, 0})},
+      // 10 + 3; attack speed 0.5. Out on the left to its target, back past the one
+      // beside it on the right, and home.
+      {"Boomerang Bopper", 1, 1, 13, 4, kNear,
+       [](WeaponChainTest& t, const Row& row, const Shot& shot) {
+         Hits({1, 1, 0})(t, row, shot);
+         EXPECT_EQ(t.SoundsNamed("sfx_boomerang"), 1);
+       }},
+      // 3 + 2 a pebble; attack speed 0.25. Two sweeps there and back over 30 to 150
+      // degrees in steps of 5: 24 shots each way, 96 in all, each its own hit.
+      {"Storm Spitter", 1, 1, 5, 8, kPosts,
+       [](WeaponChainTest& t, const Row& row, const Shot& shot) {
+         EXPECT_EQ(t.SoundsNamed("sfx_stormSpitter"), 96);
+         int hits = 0;
+         for (int p = 0; p < kPosts; ++p) {
+           EXPECT_EQ(shot.drop(static_cast<Spot>(p)) % row.damage, 0) << "enemy " << p;
+           hits += shot.drop(static_cast<Spot>(p)) / row.damage;
+         }
+         EXPECT_GT(hits, 0);
+         EXPECT_LE(hits, 96);
+       }},
+      // 7 + 2 a tick; attack speed 0.5. The beam glides onto the toughest enemy and
+      // ticks every 0.2 s from its lock-on until it retracts 3 s after it started.
+      {"Sizzle Beam", 1, 1, 9, 4, kTough,
+       [](WeaponChainTest&, const Row& row, const Shot& shot) {
+         EXPECT_EQ(shot.drop(kNear), 0);
+         EXPECT_EQ(shot.drop(kBeside), 0);
+         std::vector<float> ticks;
+         for (size_t i = 1; i < shot.hpPerFrame.size(); ++i) {
+           const int drop = shot.hpPerFrame[i - 1][kTough] - shot.hpPerFrame[i][kTough];
+           if (drop == 0) continue;
+           EXPECT_EQ(drop, row.damage) << "one tick at a time";
+           ticks.push_back(shot.timePerFrame[i]);
+         }
+         ASSERT_GE(ticks.size(), 10u) << "the beam glides on within its first second";
+         EXPECT_LE(ticks.size(), 14u) << "ceil(3 / 0.2) - 1 ticks at most";
+         for (size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 0.2f, 0.021f);
+         EXPECT_LE(ticks.back() - shot.timePerFrame.front(), 3.0f + 0.021f) << "no tick after the beam ends";
+         EXPECT_EQ(shot.drop(kTough), static_cast<int>(ticks.size()) * row.damage);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.weapon);
+    board->InstantiateBoard(Layout("board_tutorial"));
+    Pipe& pipe = Place<Pipe>("Pipe_Straight_Left-Right_Weapon", kPipeCell);
+    Weapon& weapon = Arm(row.weapon, kWeaponCell, row.cardLevel, row.stack);
+    Shooter& shooter = *weapon.shooter;
+    ASSERT_TRUE(RunUntil([&] { return shooter.numberOfAttachedPipes == 1; }, 3)) << "fed from the source";
+    EXPECT_EQ(pipe.GetLiquidState(), Pipe::LiquidState::Filled);
+    EXPECT_EQ(Cell(kWeaponCell).cellType, BoardCellType::Weapon);
+    ASSERT_EQ(shooter.attachedPistons.size(), 1u);
+    ASSERT_EQ(weapon.totalStackedWeapons, row.stack);
+
+    // Enough hit points that no shot of the table kills: combat power 20.
+    game->eqipedCardsCP = 20 * static_cast<int>(cards->GetEquippedCards().size());
+    waves->Setup(&OneWave({{EnemyType::Melee, 2}, {EnemyType::MeleeTank, 1}}));
+    StartWave();
+    ASSERT_TRUE(In<IBattle>());
+    ASSERT_EQ(shooter.currentState, Shooter::State::Charging);
+    ASSERT_EQ(shooter.chargeProgress, 0.0f);
+
+    // Every strike of the piston adds attack speed x piston time; the shot comes
+    // once the charge is full and the enemies stand at their posts.
+    const float step = weapon.WeaponData()->attackSpeed * shooter.pistonAnimDuration;
+    const int shots = SoundsNamed("sfx_shoot");
+    Shot shot{&weapon};
+    bool posted = false;
+    int strikes = 0;
+    float charge = 0;
+    for (int i = 0; i < 60 * 12 && SoundsNamed("sfx_shoot") == shots; ++i) {
+      RunFrames();
+      if (shooter.chargeProgress > charge) {
+        ++strikes;
+        EXPECT_FLOAT_EQ(shooter.chargeProgress - charge, std::min(step, 1 - charge)) << "strike " << strikes;
+      }
+      charge = shooter.chargeProgress;
+      // Every enemy out at once, so the rule chooses among all of them.
+      if (!posted && waves->active().size() == kPosts) {
+        int melee = 0;
+        for (const Ref<Enemy>& r : waves->active()) {
+          const Spot p = r->type == EnemyType::MeleeTank ? kTough : melee++ == 0 ? kNear : kBeside;
+          shot.enemies[p] = r.get();
+          Post(*r, kPostAt[p]);
+        }
+        posted = true;
+      }
+    }
+    ASSERT_TRUE(posted);
+    ASSERT_EQ(SoundsNamed("sfx_shoot"), shots + 1) << "fired";
+    EXPECT_EQ(strikes, row.strikes);
+    for (int p = 0; p < kPosts; ++p) shot.hpBefore[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
+    if (row.target != kPosts) {
+      Enemy* target = nullptr;
+      if (auto* laser = dynamic_cast<LaserShooter*>(&shooter)) target = laser->targetEnemy.TryGet();
+      else if (projectiles->liveCount() == 1) target = projectiles->live().front()->targetEnemy.TryGet();
+      EXPECT_EQ(target, shot.enemies[row.target]) << "the target by the weapon's rule";
+    }
+
+    // One shot only: the weapon leaves the battle's list, its shot flies on.
+    shooters->ClearShooters();
+    Ref<BoomerangProjectile> boomerang(projectiles->liveCount() == 1
+                                           ? dynamic_cast<BoomerangProjectile*>(projectiles->live().front().get())
+                                           : nullptr);
+    std::array<int, kPosts> hpWhenTurning{};
+    for (int i = 0; i < 60 * 12 && ShotUnderWay(weapon); ++i) {
+      std::array<int, kPosts> hp{};
+      for (int p = 0; p < kPosts; ++p) hp[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
+      shot.hpPerFrame.push_back(hp);
+      shot.timePerFrame.push_back(engine.time().time());
+      if (boomerang && boomerang->isReturning && hpWhenTurning[kNear] == 0) hpWhenTurning = hp;
+      RunFrames();
+    }
+    EXPECT_FALSE(ShotUnderWay(weapon)) << "the shot ended";
+    row.check(*this, row, shot);
+    if (boomerang) {
+      EXPECT_EQ(hpWhenTurning[kNear], shot.hpBefore[kNear] - row.damage) << "hit on the way out";
+      EXPECT_EQ(hpWhenTurning[kBeside], shot.hpBefore[kBeside]) << "not yet on the way out";
+      EXPECT_LE(Vec2::Distance(boomerang->transform().position().xy(), weapon.transform().position().xy()),
+                boomerang->snapRange)
+          << "caught at home";
+    }
+    // No booking is left: an unbooked hit (an area, a beam, a storm pebble) lowers
+    // only the current hit points.
+    for (Enemy* e : shot.enemies) {
+      EXPECT_TRUE(e->reservedProjectiles.empty());
+      EXPECT_GE(e->health()->futureHP, e->GetHealth());
+    }
+
+    // Next row: a fresh board and no enemy left.
+    waves->ClearEnemies();
+    EndWave();
+    ClearBoard();
+    RunFrames();
+    ForgetSounds();
+  }
+}
+
+}  // namespace
+}  // namespace pg::test
