@@ -7,7 +7,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <string>
 
+#include "engine/render/line_renderer.h"
+#include "game/enemies/enemy_projectile.h"
 #include "game/weapons/boomerang_projectile.h"
 #include "game/weapons/laser_shooter.h"
 #include "game/weapons/shooter_kinds.h"
@@ -38,6 +42,9 @@ class WeaponChainTest : public WeaponBattleFixture {
     std::array<int, kPosts> hpBefore{};
     std::vector<std::array<int, kPosts>> hpPerFrame;  // from the shot's frame on
     std::vector<float> timePerFrame;
+    // A beam's end to its target's position, and whether it has locked on.
+    std::vector<float> beamGapPerFrame;
+    std::vector<bool> lockedPerFrame;
     int drop(Spot p) const { return hpBefore[p] - enemies[p]->GetHealth(); }
   };
 
@@ -113,7 +120,17 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
            EXPECT_EQ(drop, row.damage) << "one tick at a time";
            ticks.push_back(shot.timePerFrame[i]);
          }
+         // The beam starts at the muzzle and glides onto its target; the ticks start
+         // 0.2 s after it locked on.
+         ASSERT_FALSE(shot.lockedPerFrame.empty());
+         EXPECT_GT(shot.beamGapPerFrame.front(), 5.0f);
+         EXPECT_FALSE(shot.lockedPerFrame.front());
+         const auto lock = std::find(shot.lockedPerFrame.begin(), shot.lockedPerFrame.end(), true);
+         ASSERT_NE(lock, shot.lockedPerFrame.end());
+         const size_t locked = static_cast<size_t>(lock - shot.lockedPerFrame.begin());
+         EXPECT_LE(shot.beamGapPerFrame[locked], std::sqrt(LaserShooter::kLockOnSqrDistance) + 0.05f);
          ASSERT_GE(ticks.size(), 10u) << "the beam glides on within its first second";
+         EXPECT_NEAR(ticks.front() - shot.timePerFrame[locked], 0.2f, 0.021f);
          EXPECT_LE(ticks.size(), 14u) << "ceil(3 / 0.2) - 1 ticks at most";
          for (size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 0.2f, 0.021f);
          EXPECT_LE(ticks.back() - shot.timePerFrame.front(), 3.0f + 0.021f) << "no tick after the beam ends";
@@ -188,6 +205,11 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
       for (int p = 0; p < kPosts; ++p) hp[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
       shot.hpPerFrame.push_back(hp);
       shot.timePerFrame.push_back(engine.time().time());
+      if (auto* laser = dynamic_cast<LaserShooter*>(&shooter)) {
+        const Vec3 end = laser->laserLine->GetComponent<LineRenderer>()->positions.at(1);
+        shot.beamGapPerFrame.push_back(Vec2::Distance(end.xy(), shot.enemies[kTough]->transform().position().xy()));
+        shot.lockedPerFrame.push_back(laser->lockedOnTarget);
+      }
       if (boomerang && boomerang->isReturning && hpWhenTurning[kNear] == 0) hpWhenTurning = hp;
       RunFrames();
     }
@@ -214,6 +236,117 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
     RunFrames();
     ForgetSounds();
   }
+}
+
+// Every shot a living enemy lists as booked on it is still in flight.
+::testing::AssertionResult BookingsAreInFlight(const EnemyWaveController& waves, const ProjectilePool& pool) {
+  for (const Ref<Enemy>& r : waves.active()) {
+    const Enemy* e = r.TryGet();
+    if (!e || e->dead) continue;
+    for (const BookedShot* booked : e->reservedProjectiles) {
+      const bool flying = std::any_of(pool.live().begin(), pool.live().end(), [&](const Ref<Projectile>& p) {
+        return static_cast<const BookedShot*>(p.TryGet()) == booked;
+      });
+      if (!flying) return ::testing::AssertionFailure() << e->gameObject().name() << " keeps a booking of a spent shot";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIsLeft) {
+  // Bottom row first: the source's liquid runs right through a row of weapon
+  // pipes, each feeding the weapon below it and, for three, the one above.
+  board->InstantiateBoard(&MakeLayout({"NNNNN", "SNNNN", "NNNNN"}, Enums::Location::Right));
+  for (int cell : {6, 7, 8, 9}) Place<Pipe>("Pipe_Straight_Left-Right_Weapon", cell);
+  const std::pair<const char*, int> armed[] = {
+      {"Pebble Popper", 1},  {"Dagger Dancer", 2}, {"Shove Rocket", 3},    {"Boomber", 4},
+      {"Boomerang Bopper", 11}, {"Storm Spitter", 12}, {"Sizzle Beam", 13},
+  };
+  std::vector<Weapon*> weapons;
+  for (auto [id, cell] : armed) weapons.push_back(&Arm(id, cell, 6, 2));
+  ASSERT_TRUE(RunUntil(
+      [&] { return std::all_of(weapons.begin(), weapons.end(), [](Weapon* w) { return w->IsFed(); }); }, 3));
+  // A wall that holds through the first nine waves; it falls in the tenth.
+  HealthManager& wallHealth = *wall->GetComponent<HealthManager>();
+  wallHealth.Init(1 << 20);
+
+  // Two authored levels won in full, then a third lost in its second wave.
+  const char* levels[] = {"level_01", "level_02", "level_03"};
+  std::vector<Ref<Enemy>> spawned;
+  auto track = [&] {
+    for (const Ref<Enemy>& r : waves->active())
+      if (std::find(spawned.begin(), spawned.end(), r) == spawned.end()) spawned.push_back(r);
+  };
+  int wavesPlayed = 0;
+  size_t fullWaveEnemies = 0;  // of the waves played to their end
+  std::set<std::string> kindsFired;  // projectile kinds seen in flight, and the beam
+  for (const char* name : levels) {
+    SCOPED_TRACE(name);
+    const LevelDataSO* level = Content().Find<LevelDataSO>(name);
+    ASSERT_NE(level, nullptr);
+    if (!In<IBuildingSetup>()) Raise(&GameflowStatePropertiesManager::OnEnterBattle);
+    waves->Setup(level);
+    const int wins = game->battlesWon();
+    for (int wave = 0; wave < static_cast<int>(level->waves.size()) && wavesPlayed < 10; ++wave) {
+      SCOPED_TRACE(wave);
+      const int ended = game->wavesEnded();
+      StartWave();
+      ++wavesPlayed;
+      const bool falls = wavesPlayed == 10;
+      const size_t before = spawned.size();
+      bool over = false;
+      for (int i = 0; i < 60 * 240 && !over; ++i) {
+        RunFrames();
+        track();
+        ASSERT_TRUE(BookingsAreInFlight(*waves, *projectiles));
+        for (const Ref<Projectile>& p : projectiles->live()) kindsFired.insert(p->TypeName());
+        for (Weapon* w : weapons)
+          if (auto* laser = dynamic_cast<LaserShooter*>(w->shooter.get()); laser && laser->laserFiring)
+            kindsFired.insert(laser->TypeName());
+        over = game->wavesEnded() > ended || game->battlesWon() > wins;
+        // The wall falls with the wave half out and shots in flight.
+        if (falls && spawned.size() >= before + 4 && projectiles->liveCount() > 0 && !wallHealth.Dead()) {
+          wallHealth.TakeDamage(1 << 21);
+          over = true;
+        }
+      }
+      ASSERT_TRUE(over) << "the wave ends";
+      if (falls) break;
+      fullWaveEnemies += static_cast<size_t>(level->waves[static_cast<size_t>(wave)].totalEnemies);
+      if (game->battlesWon() > wins) break;
+      EndWave();
+    }
+    if (wallHealth.Dead()) {
+      // Lost: the game over screen, and the enemies cleared for the next battle.
+      Raise(&GameflowStatePropertiesManager::OnBattleLost);
+      waves->StopSpawning();
+      waves->ClearEnemies();
+    } else {
+      ASSERT_EQ(game->battlesWon(), wins + 1);
+      Raise(&GameflowStatePropertiesManager::OnEndBattle);
+    }
+    ASSERT_TRUE(In<IGameOver>());
+    shooters->ClearShooters();
+    Raise(&GameflowStatePropertiesManager::OnReturnToMainMenu);
+  }
+  ASSERT_EQ(wavesPlayed, 10);
+  EXPECT_EQ(game->battlesWon(), 2);
+  EXPECT_EQ(kindsFired, (std::set<std::string>{"BombCannonProjectile", "BoomerangProjectile", "DaggerProjectile",
+                                                "LaserShooter", "PebblePistolProjectile", "ShoveShooterProjectile",
+                                                "StormPebbleProjectile"}));
+
+  // Shots still out when the battle ended finish or go home.
+  RunUntil([&] { return projectiles->liveCount() == 0; }, 10);
+  EXPECT_EQ(projectiles->liveCount(), 0u);
+  for (const Projectile* p : scene.FindObjectsOfType<Projectile>(true))
+    EXPECT_FALSE(p->gameObject().activeSelf()) << p->gameObject().name() << " is out of its pool";
+  for (const EnemyProjectile* p : scene.FindObjectsOfType<EnemyProjectile>(true))
+    EXPECT_FALSE(p->gameObject().activeSelf()) << p->gameObject().name() << " is out of its pool";
+  RunFrames(60 * 3);  // the last bodies go
+  EXPECT_GE(spawned.size(), fullWaveEnemies + 4);
+  for (const Ref<Enemy>& r : spawned) EXPECT_FALSE(r.alive()) << "an enemy outlived its battle";
+  for (Weapon* w : weapons)
+    if (auto* laser = dynamic_cast<LaserShooter*>(w->shooter.get())) EXPECT_FALSE(laser->laserFiring);
 }
 
 }  // namespace
