@@ -57,6 +57,15 @@ class WeaponBattleFixture : public BoardFixture {
     ASSERT_TRUE(In<IBuildingSetup>());
   }
 
+  // No shot was ever handed back twice or to the wrong pool.
+  void TearDown() override {
+    for (const std::string& m : log.sink().PlainMessages()) {
+      EXPECT_EQ(m.find("already in its pool"), std::string::npos) << m;
+      EXPECT_EQ(m.find("No pool for"), std::string::npos) << m;
+    }
+    BoardFixture::TearDown();
+  }
+
   // Raises one flag of the game flow and lets the machine take it.
   void Raise(bool GameflowStatePropertiesManager::*flag) {
     flags->*flag = true;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -45,6 +46,9 @@ class WeaponChainTest : public WeaponBattleFixture {
     // A beam's end to its target's position, and whether it has locked on.
     std::vector<float> beamGapPerFrame;
     std::vector<bool> lockedPerFrame;
+    // A boomerang's: the hit points when it turned home, and where it was caught.
+    std::optional<std::array<int, kPosts>> hpWhenTurning;
+    float caughtFromWeapon = -1;
     int drop(Spot p) const { return hpBefore[p] - enemies[p]->GetHealth(); }
   };
 
@@ -92,6 +96,11 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
       {"Boomerang Bopper", 1, 1, 13, 4, kNear,
        [](WeaponChainTest& t, const Row& row, const Shot& shot) {
          Hits({1, 1, 0})(t, row, shot);
+         ASSERT_TRUE(shot.hpWhenTurning.has_value()) << "it turned home";
+         EXPECT_EQ((*shot.hpWhenTurning)[kNear], shot.hpBefore[kNear] - row.damage) << "hit on the way out";
+         EXPECT_EQ((*shot.hpWhenTurning)[kBeside], shot.hpBefore[kBeside]) << "hit on the way back only";
+         EXPECT_GE(shot.caughtFromWeapon, 0.0f);
+         EXPECT_LE(shot.caughtFromWeapon, 0.3f) << "caught within its snap range of the weapon";
          EXPECT_EQ(t.SoundsNamed("sfx_boomerang"), 1);
        }},
       // 3 + 2 a pebble; attack speed 0.25. Two sweeps there and back over 30 to 150
@@ -99,13 +108,11 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
       {"Storm Spitter", 1, 1, 5, 8, kPosts,
        [](WeaponChainTest& t, const Row& row, const Shot& shot) {
          EXPECT_EQ(t.SoundsNamed("sfx_stormSpitter"), 96);
-         int hits = 0;
+         // All three stand inside the arc: each of the four passes over them hits.
          for (int p = 0; p < kPosts; ++p) {
-           EXPECT_EQ(shot.drop(static_cast<Spot>(p)) % row.damage, 0) << "enemy " << p;
-           hits += shot.drop(static_cast<Spot>(p)) / row.damage;
+           EXPECT_EQ(shot.drop(static_cast<Spot>(p)) % row.damage, 0) << "whole pebbles, enemy " << p;
+           EXPECT_GE(shot.drop(static_cast<Spot>(p)), 4 * row.damage) << "enemy " << p;
          }
-         EXPECT_GT(hits, 0);
-         EXPECT_LE(hits, 96);
        }},
       // 7 + 2 a tick; attack speed 0.5. The beam glides onto the toughest enemy and
       // ticks every 0.2 s from its lock-on until it retracts 3 s after it started.
@@ -199,7 +206,6 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
     Ref<BoomerangProjectile> boomerang(projectiles->liveCount() == 1
                                            ? dynamic_cast<BoomerangProjectile*>(projectiles->live().front().get())
                                            : nullptr);
-    std::array<int, kPosts> hpWhenTurning{};
     for (int i = 0; i < 60 * 12 && ShotUnderWay(weapon); ++i) {
       std::array<int, kPosts> hp{};
       for (int p = 0; p < kPosts; ++p) hp[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
@@ -210,18 +216,14 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
         shot.beamGapPerFrame.push_back(Vec2::Distance(end.xy(), shot.enemies[kTough]->transform().position().xy()));
         shot.lockedPerFrame.push_back(laser->lockedOnTarget);
       }
-      if (boomerang && boomerang->isReturning && hpWhenTurning[kNear] == 0) hpWhenTurning = hp;
+      if (boomerang && boomerang->isReturning && !shot.hpWhenTurning) shot.hpWhenTurning = hp;
       RunFrames();
     }
     EXPECT_FALSE(ShotUnderWay(weapon)) << "the shot ended";
+    if (boomerang)
+      shot.caughtFromWeapon =
+          Vec2::Distance(boomerang->transform().position().xy(), weapon.transform().position().xy());
     row.check(*this, row, shot);
-    if (boomerang) {
-      EXPECT_EQ(hpWhenTurning[kNear], shot.hpBefore[kNear] - row.damage) << "hit on the way out";
-      EXPECT_EQ(hpWhenTurning[kBeside], shot.hpBefore[kBeside]) << "not yet on the way out";
-      EXPECT_LE(Vec2::Distance(boomerang->transform().position().xy(), weapon.transform().position().xy()),
-                boomerang->snapRange)
-          << "caught at home";
-    }
     // No booking is left: an unbooked hit (an area, a beam, a storm pebble) lowers
     // only the current hit points.
     for (Enemy* e : shot.enemies) {
@@ -270,8 +272,10 @@ TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIs
   HealthManager& wallHealth = *wall->GetComponent<HealthManager>();
   wallHealth.Init(1 << 20);
 
-  // Two authored levels won in full, then a third lost in its second wave.
+  // Two authored levels won in full, the second on fast forward, then a third
+  // lost in its second wave.
   const char* levels[] = {"level_01", "level_02", "level_03"};
+  const float timeScales[] = {1, 6, 1};
   std::vector<Ref<Enemy>> spawned;
   auto track = [&] {
     for (const Ref<Enemy>& r : waves->active())
@@ -280,8 +284,11 @@ TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIs
   int wavesPlayed = 0;
   size_t fullWaveEnemies = 0;  // of the waves played to their end
   std::set<std::string> kindsFired;  // projectile kinds seen in flight, and the beam
-  for (const char* name : levels) {
+  int shotsAtLoss = -1;
+  for (size_t l = 0; l < std::size(levels); ++l) {
+    const char* name = levels[l];
     SCOPED_TRACE(name);
+    engine.time().SetTimeScale(timeScales[l]);
     const LevelDataSO* level = Content().Find<LevelDataSO>(name);
     ASSERT_NE(level, nullptr);
     if (!In<IBuildingSetup>()) Raise(&GameflowStatePropertiesManager::OnEnterBattle);
@@ -321,6 +328,7 @@ TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIs
       Raise(&GameflowStatePropertiesManager::OnBattleLost);
       waves->StopSpawning();
       waves->ClearEnemies();
+      shotsAtLoss = SoundsNamed("sfx_shoot") + SoundsNamed("sfx_stormSpitter");
     } else {
       ASSERT_EQ(game->battlesWon(), wins + 1);
       Raise(&GameflowStatePropertiesManager::OnEndBattle);
@@ -335,9 +343,12 @@ TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIs
                                                 "LaserShooter", "PebblePistolProjectile", "ShoveShooterProjectile",
                                                 "StormPebbleProjectile"}));
 
-  // Shots still out when the battle ended finish or go home.
-  RunUntil([&] { return projectiles->liveCount() == 0; }, 10);
+  // Shots still out when the battle ended finish or go home; a boomerang whose
+  // target was cleared flies on until its life runs out, then home, and ends at
+  // twice its life (12 s) at the latest.
+  RunUntil([&] { return projectiles->liveCount() == 0; }, 15);
   EXPECT_EQ(projectiles->liveCount(), 0u);
+  EXPECT_EQ(SoundsNamed("sfx_shoot") + SoundsNamed("sfx_stormSpitter"), shotsAtLoss) << "nothing fires after the loss";
   for (const Projectile* p : scene.FindObjectsOfType<Projectile>(true))
     EXPECT_FALSE(p->gameObject().activeSelf()) << p->gameObject().name() << " is out of its pool";
   for (const EnemyProjectile* p : scene.FindObjectsOfType<EnemyProjectile>(true))
