@@ -7,7 +7,8 @@
 
 namespace pg {
 
-ProjectilePool& AddProjectilePool(Scene& scene, GameObject& poolControllerObject, const ContentDatabase& content) {
+ProjectilePool& AddProjectilePool(Scene& scene, GameObject& poolControllerObject,
+                                  const ContentDatabase& content) {
   ProjectilePool& pool =
       scene.CreateObject("ProjectilePool", &poolControllerObject).AddComponent<ProjectilePool>();
   for (const ProjectilePoolEntry& entry : content.projectilePools()) {

@@ -11,6 +11,7 @@ namespace pg {
 class ContentDatabase;
 class ProjectilePool;
 
-ProjectilePool& AddProjectilePool(Scene& scene, GameObject& poolControllerObject, const ContentDatabase& content);
+ProjectilePool& AddProjectilePool(Scene& scene, GameObject& poolControllerObject,
+                                  const ContentDatabase& content);
 
 }  // namespace pg

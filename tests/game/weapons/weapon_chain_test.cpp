@@ -29,8 +29,8 @@ constexpr int kWeaponCell = 1;
 // Where the authored enemies of a row stand, as the row sees them: the one
 // nearest the wall, one beside it (within a bomb's blast of it), and a tank
 // further up with the most hit points.
-enum Spot { kNear, kBeside, kTough, kPosts };
-constexpr std::array<Vec2, kPosts> kPostAt{{{-1.0f, 6.4f}, {0.3f, 6.9f}, {2.5f, 8.2f}}};
+enum Spot { kNear, kBeside, kTough, kSpots };
+constexpr std::array<Vec2, kSpots> kSpotAt{{{-1.0f, 6.4f}, {0.3f, 6.9f}, {2.5f, 8.2f}}};
 
 class WeaponChainTest : public WeaponBattleFixture {
  public:
@@ -38,16 +38,15 @@ class WeaponChainTest : public WeaponBattleFixture {
 
   // Everything a row's own check reads once the shot is over.
   struct Shot {
-    Weapon* weapon = nullptr;
-    std::array<Enemy*, kPosts> enemies{};
-    std::array<int, kPosts> hpBefore{};
-    std::vector<std::array<int, kPosts>> hpPerFrame;  // from the shot's frame on
+    std::array<Enemy*, kSpots> enemies{};
+    std::array<int, kSpots> hpBefore{};
+    std::vector<std::array<int, kSpots>> hpPerFrame;  // from the shot's frame on
     std::vector<float> timePerFrame;
     // A beam's end to its target's position, and whether it has locked on.
     std::vector<float> beamGapPerFrame;
     std::vector<bool> lockedPerFrame;
     // A boomerang's: the hit points when it turned home, and where it was caught.
-    std::optional<std::array<int, kPosts>> hpWhenTurning;
+    std::optional<std::array<int, kSpots>> hpWhenTurning;
     float caughtFromWeapon = -1;
     int drop(Spot p) const { return hpBefore[p] - enemies[p]->GetHealth(); }
   };
@@ -59,7 +58,7 @@ class WeaponChainTest : public WeaponBattleFixture {
     int stack;
     int damage;   // (authored damage + level x damage per level) x stack
     int strikes;  // ceil(1 / (attack speed x piston time)): one feeding pipe
-    Spot target;  // by the kind's rule; kPosts for none (the storm fires anywhere)
+    Spot target;  // by the kind's rule; kSpots for none (the storm fires anywhere)
     std::function<void(WeaponChainTest&, const Row&, const Shot&)> check;
   };
 
@@ -74,9 +73,9 @@ class WeaponChainTest : public WeaponBattleFixture {
 };
 
 // Single-shot rows: each enemy takes the shot's damage this many times.
-auto Hits(std::array<int, kPosts> times) {
+auto Hits(std::array<int, kSpots> times) {
   return [times](WeaponChainTest&, const WeaponChainTest::Row& row, const WeaponChainTest::Shot& shot) {
-    for (int p = 0; p < kPosts; ++p)
+    for (int p = 0; p < kSpots; ++p)
       EXPECT_EQ(shot.drop(static_cast<Spot>(p)), times[static_cast<size_t>(p)] * row.damage) << "enemy " << p;
   };
 }
@@ -105,11 +104,11 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
        }},
       // 3 + 2 a pebble; attack speed 0.25. Two sweeps there and back over 30 to 150
       // degrees in steps of 5: 24 shots each way, 96 in all, each its own hit.
-      {"Storm Spitter", 1, 1, 5, 8, kPosts,
+      {"Storm Spitter", 1, 1, 5, 8, kSpots,
        [](WeaponChainTest& t, const Row& row, const Shot& shot) {
          EXPECT_EQ(t.SoundsNamed("sfx_stormSpitter"), 96);
          // All three stand inside the arc: each of the four passes over them hits.
-         for (int p = 0; p < kPosts; ++p) {
+         for (int p = 0; p < kSpots; ++p) {
            EXPECT_EQ(shot.drop(static_cast<Spot>(p)) % row.damage, 0) << "whole pebbles, enemy " << p;
            EXPECT_GE(shot.drop(static_cast<Spot>(p)), 4 * row.damage) << "enemy " << p;
          }
@@ -168,7 +167,7 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
     // once the charge is full and the enemies stand at their posts.
     const float step = weapon.WeaponData()->attackSpeed * shooter.pistonAnimDuration;
     const int shots = SoundsNamed("sfx_shoot");
-    Shot shot{&weapon};
+    Shot shot;
     bool posted = false;
     int strikes = 0;
     float charge = 0;
@@ -180,12 +179,12 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
       }
       charge = shooter.chargeProgress;
       // Every enemy out at once, so the rule chooses among all of them.
-      if (!posted && waves->active().size() == kPosts) {
+      if (!posted && waves->active().size() == kSpots) {
         int melee = 0;
         for (const Ref<Enemy>& r : waves->active()) {
           const Spot p = r->type == EnemyType::MeleeTank ? kTough : melee++ == 0 ? kNear : kBeside;
           shot.enemies[p] = r.get();
-          Post(*r, kPostAt[p]);
+          Post(*r, kSpotAt[p]);
         }
         posted = true;
       }
@@ -193,27 +192,30 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
     ASSERT_TRUE(posted);
     ASSERT_EQ(SoundsNamed("sfx_shoot"), shots + 1) << "fired";
     EXPECT_EQ(strikes, row.strikes);
-    for (int p = 0; p < kPosts; ++p) shot.hpBefore[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
-    if (row.target != kPosts) {
+    for (int p = 0; p < kSpots; ++p) shot.hpBefore[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
+    if (row.target != kSpots) {
       Enemy* target = nullptr;
-      if (auto* laser = dynamic_cast<LaserShooter*>(&shooter)) target = laser->targetEnemy.TryGet();
-      else if (projectiles->liveCount() == 1) target = projectiles->live().front()->targetEnemy.TryGet();
+      if (auto* laser = dynamic_cast<LaserShooter*>(&shooter))
+        target = laser->targetEnemy.TryGet();
+      else if (projectiles->liveCount() == 1)
+        target = projectiles->live().front()->targetEnemy.TryGet();
       EXPECT_EQ(target, shot.enemies[row.target]) << "the target by the weapon's rule";
     }
 
     // One shot only: the weapon leaves the battle's list, its shot flies on.
     shooters->ClearShooters();
-    Ref<BoomerangProjectile> boomerang(projectiles->liveCount() == 1
-                                           ? dynamic_cast<BoomerangProjectile*>(projectiles->live().front().get())
-                                           : nullptr);
+    Ref<BoomerangProjectile> boomerang(
+        projectiles->liveCount() == 1 ? dynamic_cast<BoomerangProjectile*>(projectiles->live().front().get())
+                                      : nullptr);
     for (int i = 0; i < 60 * 12 && ShotUnderWay(weapon); ++i) {
-      std::array<int, kPosts> hp{};
-      for (int p = 0; p < kPosts; ++p) hp[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
+      std::array<int, kSpots> hp{};
+      for (int p = 0; p < kSpots; ++p) hp[static_cast<size_t>(p)] = shot.enemies[p]->GetHealth();
       shot.hpPerFrame.push_back(hp);
       shot.timePerFrame.push_back(engine.time().time());
       if (auto* laser = dynamic_cast<LaserShooter*>(&shooter)) {
         const Vec3 end = laser->laserLine->GetComponent<LineRenderer>()->positions.at(1);
-        shot.beamGapPerFrame.push_back(Vec2::Distance(end.xy(), shot.enemies[kTough]->transform().position().xy()));
+        shot.beamGapPerFrame.push_back(
+            Vec2::Distance(end.xy(), shot.enemies[kTough]->transform().position().xy()));
         shot.lockedPerFrame.push_back(laser->lockedOnTarget);
       }
       if (boomerang && boomerang->isReturning && !shot.hpWhenTurning) shot.hpWhenTurning = hp;
@@ -249,7 +251,8 @@ TEST_F(WeaponChainTest, EveryShippedWeaponIsFedChargesAndHitsForItsDamage) {
       const bool flying = std::any_of(pool.live().begin(), pool.live().end(), [&](const Ref<Projectile>& p) {
         return static_cast<const BookedShot*>(p.TryGet()) == booked;
       });
-      if (!flying) return ::testing::AssertionFailure() << e->gameObject().name() << " keeps a booking of a spent shot";
+      if (!flying)
+        return ::testing::AssertionFailure() << e->gameObject().name() << " keeps a booking of a spent shot";
     }
   }
   return ::testing::AssertionSuccess();
@@ -261,7 +264,7 @@ TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIs
   board->InstantiateBoard(&MakeLayout({"NNNNN", "SNNNN", "NNNNN"}, Enums::Location::Right));
   for (int cell : {6, 7, 8, 9}) Place<Pipe>("Pipe_Straight_Left-Right_Weapon", cell);
   const std::pair<const char*, int> armed[] = {
-      {"Pebble Popper", 1},  {"Dagger Dancer", 2}, {"Shove Rocket", 3},    {"Boomber", 4},
+      {"Pebble Popper", 1},     {"Dagger Dancer", 2},  {"Shove Rocket", 3}, {"Boomber", 4},
       {"Boomerang Bopper", 11}, {"Storm Spitter", 12}, {"Sizzle Beam", 13},
   };
   std::vector<Weapon*> weapons;
@@ -282,7 +285,7 @@ TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIs
       if (std::find(spawned.begin(), spawned.end(), r) == spawned.end()) spawned.push_back(r);
   };
   int wavesPlayed = 0;
-  size_t fullWaveEnemies = 0;  // of the waves played to their end
+  size_t fullWaveEnemies = 0;        // of the waves played to their end
   std::set<std::string> kindsFired;  // projectile kinds seen in flight, and the beam
   int shotsAtLoss = -1;
   for (size_t l = 0; l < std::size(levels); ++l) {
@@ -339,16 +342,17 @@ TEST_F(WeaponChainTest, AfterTenWavesOfFireEveryShotAndEnemyIsBackAndNoBookingIs
   }
   ASSERT_EQ(wavesPlayed, 10);
   EXPECT_EQ(game->battlesWon(), 2);
-  EXPECT_EQ(kindsFired, (std::set<std::string>{"BombCannonProjectile", "BoomerangProjectile", "DaggerProjectile",
-                                                "LaserShooter", "PebblePistolProjectile", "ShoveShooterProjectile",
-                                                "StormPebbleProjectile"}));
+  EXPECT_EQ(kindsFired, (std::set<std::string>{"BombCannonProjectile", "BoomerangProjectile",
+                                               "DaggerProjectile", "LaserShooter", "PebblePistolProjectile",
+                                               "ShoveShooterProjectile", "StormPebbleProjectile"}));
 
   // Shots still out when the battle ended finish or go home; a boomerang whose
   // target was cleared flies on until its life runs out, then home, and ends at
   // twice its life (12 s) at the latest.
   RunUntil([&] { return projectiles->liveCount() == 0; }, 15);
   EXPECT_EQ(projectiles->liveCount(), 0u);
-  EXPECT_EQ(SoundsNamed("sfx_shoot") + SoundsNamed("sfx_stormSpitter"), shotsAtLoss) << "nothing fires after the loss";
+  EXPECT_EQ(SoundsNamed("sfx_shoot") + SoundsNamed("sfx_stormSpitter"), shotsAtLoss)
+      << "nothing fires after the loss";
   for (const Projectile* p : scene.FindObjectsOfType<Projectile>(true))
     EXPECT_FALSE(p->gameObject().activeSelf()) << p->gameObject().name() << " is out of its pool";
   for (const EnemyProjectile* p : scene.FindObjectsOfType<EnemyProjectile>(true))
