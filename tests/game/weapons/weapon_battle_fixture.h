@@ -120,15 +120,15 @@ class WeaponBattleFixture : public BoardFixture {
     return level;
   }
 
-  // Runs until `done` holds or `seconds` of game time have passed; whether it held.
+  // Runs frames until `done` holds, for at most `seconds` of frames; whether it held.
   template <class Done>
   bool RunUntil(Done done, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) RunFrames();
     return done();
   }
 
-  // Sends a spawned enemy to stand at `at`: it walks there, stops and attacks the
-  // wall from there, so a test chooses where its targets stand.
+  // Moves a spawned enemy to `at` and makes that the point it walks to, so it
+  // stands there attacking the wall: a test chooses where its targets stand.
   static void Post(Enemy& e, Vec2 at) {
     auto* agent = e.GetComponent<NavAgent>();
     agent->Warp(at);
