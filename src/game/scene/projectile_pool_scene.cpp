@@ -7,11 +7,12 @@
 
 namespace pg {
 
-ProjectilePool& AddProjectilePool(Scene& scene, GameObject& poolControllerObject, const ContentDatabase& content) {
-  GameObject& poolObject = scene.CreateObject("ProjectilePool", &poolControllerObject);
-  ProjectilePool& pool = poolObject.AddComponent<ProjectilePool>();
+ProjectilePool& AddProjectilePool(Scene& scene, GameObject& poolControllerObject,
+                                  const ContentDatabase& content) {
+  ProjectilePool& pool =
+      scene.CreateObject("ProjectilePool", &poolControllerObject).AddComponent<ProjectilePool>();
   for (const ProjectilePoolEntry& entry : content.projectilePools()) {
-    if (!entry.projectile || !entry.projectile->record) continue;
+    // The loader checked every template; a projectile component is on each root.
     GameObject& t = BuildTemplate(scene, *entry.projectile->record, GameComponents());
     pool.poolsInfo.push_back({t.GetComponent<Projectile>(), entry.startSize, {}});
   }

@@ -21,6 +21,7 @@
 #include "game/board/dragging_controller.h"
 #include "game/board/pipe.h"
 #include "game/content/content_loader.h"
+#include "game/scene/battle_field_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_scene.h"
 #include "game/content/prefab_holder.h"
@@ -72,7 +73,9 @@ class BoardFixture : public SceneFixture {
     game = &AddGameFlow(scene, root);
     order_.push_back(game);
     shop = &Add<BuildingShopController>(root);
-    waves = &Add<EnemyWaveController>(root);
+    // The game scene's battle field: its spawn, boss and targetable lines.
+    waves = &AddBattleField(scene, root);
+    order_.push_back(waves);
     drag = &Add<DraggingController>(root);
     shooters = &Add<ShooterController>(root);
 
