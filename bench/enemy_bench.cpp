@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/service/current_services.h"
 #include "game/content/enemy_data.h"
 #include "game/content/level_data.h"
@@ -34,16 +35,20 @@ std::shared_ptr<const AnimatorController> EnemyAnimator() {
   auto walk = std::make_shared<AnimClip>();
   walk->name = "Walk";
   walk->length = 0.5f;
-  walk->tracks.push_back({"Body", AnimProperty::Rotation, {0, 0.25f, 0.5f}, {{0, 0, -6, 1}, {0, 0, 6, 1}, {0, 0, -6, 1}}, {}});
+  walk->tracks.push_back(
+      {"Body", AnimProperty::Rotation, {0, 0.25f, 0.5f}, {{0, 0, -6, 1}, {0, 0, 6, 1}, {0, 0, -6, 1}}, {}});
   auto attack = std::make_shared<AnimClip>();
   attack->name = "Attack";
   attack->length = 0.6f;
-  attack->tracks.push_back({"Body", AnimProperty::Position, {0, 0.3f, 0.6f}, {{0, 0, 0, 1}, {0, -0.2f, 0, 1}, {0, 0, 0, 1}}, {}});
+  attack->tracks.push_back(
+      {"Body", AnimProperty::Position, {0, 0.3f, 0.6f}, {{0, 0, 0, 1}, {0, -0.2f, 0, 1}, {0, 0, 0, 1}}, {}});
   attack->events.push_back({0.3f, "AnimationTrigger.Trigger", {}});
 
   auto c = std::make_shared<AnimatorController>();
-  for (const char* name : {"Moving", "Attacking", "Stunned", "Died"}) c->parameters.push_back({name, AnimParamType::Bool, 0});
-  for (const char* name : {"Hit", "Attack", "Die", "Idle"}) c->parameters.push_back({name, AnimParamType::Trigger, 0});
+  for (const char* name : {"Moving", "Attacking", "Stunned", "Died"})
+    c->parameters.push_back({name, AnimParamType::Bool, 0});
+  for (const char* name : {"Hit", "Attack", "Die", "Idle"})
+    c->parameters.push_back({name, AnimParamType::Trigger, 0});
   c->states.push_back({"Walk", walk, true, 1});
   c->states.push_back({"Attack", attack, true, 1});
   const int attacking = c->FindParameter("Attacking");
@@ -64,9 +69,11 @@ struct Battle {
   EnemyWaveController* waves = nullptr;
 
   explicit Battle(int count) {
-    GetService<AnimatorSystem>().operations().Register("AnimationTrigger.Trigger", [](GameObject& g, const AnimArgument&) {
-      if (auto* relay = g.GetComponent<AnimationTrigger>()) relay->Trigger();
-    });
+    GetService<AnimatorSystem>().operations().Register("AnimationTrigger.Trigger",
+                                                       [](GameObject& g, const AnimArgument&) {
+                                                         if (auto* relay = g.GetComponent<AnimationTrigger>())
+                                                           relay->Trigger();
+                                                       });
     stats.health = 100;
     stats.moveSpeed = 1.6f;
     stats.range = 0.8f;
@@ -78,6 +85,11 @@ struct Battle {
     GameObject& wallObject = scene.CreateObject("Wall", &root);
     WallController& wall = wallObject.AddComponent<WallController>();
     wall.wallTargetTransform = &scene.CreateObject("WallLine", &wallObject);
+    wallObject.AddComponent<HealthManager>();
+    // The wall sets up only with a stage to show: one of one chunk.
+    GameObject& stage = scene.CreateObject("Stage", &wallObject);
+    scene.CreateObject("Chunk", &stage).AddComponent<SpriteRenderer>();
+    wall.wallLevels = {&stage};
     GameObject& field = scene.CreateObject("EnemyWaveController", &root);
     waves = &field.AddComponent<EnemyWaveController>();
     waves->spawnRange = {6, 4};
