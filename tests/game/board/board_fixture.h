@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/content_fixture.h"
 #include "common/scene_fixture.h"
 #include "engine/content/prefab_factory.h"
 #include "engine/input/pointer.h"
@@ -21,9 +22,6 @@
 #include "game/board/dragging_controller.h"
 #include "game/board/pipe.h"
 #include "game/content/content_loader.h"
-#include "game/scene/battle_field_scene.h"
-#include "game/scene/content_scene.h"
-#include "game/scene/game_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
 #include "game/core/task_queue.h"
@@ -37,6 +35,9 @@
 #include "game/flow/menu_state.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/scene/battle_field_scene.h"
+#include "game/scene/content_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/weapons/shooter_controller.h"
@@ -47,14 +48,7 @@ namespace pg::test {
 class BoardFixture : public SceneFixture {
  protected:
   // Loaded once for the whole test program; the templates are built per test.
-  static const ContentDatabase& Content() {
-    static const std::unique_ptr<ContentDatabase> content = [] {
-      ContentLoadResult result = LoadContent(PG_SOURCE_DIR "/assets");
-      for (const ContentError& e : result.errors) ADD_FAILURE() << e.what();
-      return std::move(result.content);
-    }();
-    return *content;
-  }
+  static const ContentDatabase& Content() { return testing::GameContent(); }
   static const BoardDataSO* Layout(std::string_view name) { return Content().Find<BoardDataSO>(name); }
 
   void SetUp() override {

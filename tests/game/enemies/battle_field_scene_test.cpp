@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/content_fixture.h"
 #include "common/scene_fixture.h"
 #include "engine/content/prefab_factory.h"
 #include "engine/nav/nav_agent.h"
@@ -20,19 +21,10 @@
 namespace pg::test {
 namespace {
 
-const ContentDatabase& Content() {
-  static const std::unique_ptr<ContentDatabase> content = [] {
-    ContentLoadResult result = LoadContent(PG_SOURCE_DIR "/assets");
-    for (const ContentError& e : result.errors) ADD_FAILURE() << e.what();
-    return std::move(result.content);
-  }();
-  return *content;
-}
-
 using BattleFieldSceneTest = SceneFixture;
 
 TEST_F(BattleFieldSceneTest, TheGameScenesWavesSpawnAuthoredEnemiesOnTheirLine) {
-  BuildGameScene(scene, &Content());
+  BuildGameScene(scene, &testing::GameContent());
   RunFrames();
   EnemyWaveController* waves = EnemyWaveController::Instance();
   ASSERT_NE(waves, nullptr);
@@ -41,8 +33,8 @@ TEST_F(BattleFieldSceneTest, TheGameScenesWavesSpawnAuthoredEnemiesOnTheirLine) 
   const float spawnY = waves->YSpawnTransform->transform().position().y;
   EXPECT_GT(spawnY, waves->enemyBecomeTargetable->transform().position().y) << "enemies enter above the line";
 
-  ASSERT_FALSE(Content().levels().empty());
-  waves->Setup(Content().levels().front());
+  ASSERT_FALSE(testing::GameContent().levels().empty());
+  waves->Setup(testing::GameContent().levels().front());
   waves->StartSpawning();
   for (int i = 0; i < 60 * 6 && waves->active().empty(); ++i) RunFrames();
   ASSERT_FALSE(waves->active().empty());
@@ -60,7 +52,7 @@ TEST_F(BattleFieldSceneTest, TheGameScenesWavesSpawnAuthoredEnemiesOnTheirLine) 
 // The enemy reader refuses what no enemy can use, naming the file and field.
 TEST_F(BattleFieldSceneTest, TheEnemyReaderNamesAFieldItRefuses) {
   const PrefabRecord* record = nullptr;
-  for (const PrefabRecord* r : Content().prefabRecords())
+  for (const PrefabRecord* r : testing::GameContent().prefabRecords())
     if (r->file.find("enemies/humans/humans_melee.json") != std::string::npos) record = r;
   ASSERT_NE(record, nullptr);
   PrefabRecord bad = *record;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/content_fixture.h"
 #include "common/scene_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/content/enum_names.h"
@@ -79,14 +80,7 @@ class BattleFixture : public SceneFixture {
   static constexpr float kBossSpawnY = 11;
   static constexpr float kTargetableY = 8;
 
-  static const ContentDatabase& Content() {
-    static const std::unique_ptr<ContentDatabase> content = [] {
-      ContentLoadResult result = LoadContent(PG_SOURCE_DIR "/assets");
-      for (const ContentError& e : result.errors) ADD_FAILURE() << e.what();
-      return std::move(result.content);
-    }();
-    return *content;
-  }
+  static const ContentDatabase& Content() { return testing::GameContent(); }
 
   void SetUp() override {
     haptics_ = std::make_unique<ScopedHapticsBackend>(haptics);
@@ -137,7 +131,8 @@ class BattleFixture : public SceneFixture {
 
   // Puts exactly these cards in the deck, unlocking them, and sums their levels.
   void Equip(const std::vector<std::string>& ids) {
-    for (const CardData& card : std::vector<CardData>(cards->GetWeaponCardsData())) cards->UnequipWeapon(card.id);
+    for (const CardData& card : std::vector<CardData>(cards->GetWeaponCardsData()))
+      cards->UnequipWeapon(card.id);
     for (size_t i = 0; i < ids.size(); ++i) {
       cards->UpdateWeaponCardData(ids[i], 1, 0, 0);
       cards->EquipWeapon(ids[i], static_cast<int>(i));
