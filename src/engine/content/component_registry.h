@@ -39,6 +39,26 @@ class PrefabContext {
       out = component;
     });
   }
+  // Optional reference fields: an absent field leaves `out` as it is.
+  void ReadObject(const JsonReader& fields, std::string_view key, Ref<GameObject>& out) const {
+    if (auto member = fields.Find(key)) out = &Resolve(*member);
+  }
+  template <class T>
+  void ReadComponent(const JsonReader& fields, std::string_view key, Ref<T>& out) const {
+    if (auto member = fields.Find(key)) ResolveComponent(*member, out);
+  }
+  void ReadObjects(const JsonReader& fields, std::string_view key, std::vector<Ref<GameObject>>& out) const {
+    if (auto list = fields.Find(key))
+      for (size_t i = 0; i < list->size(); ++i) out.emplace_back(&Resolve((*list)[i]));
+  }
+  template <class T>
+  void ReadComponents(const JsonReader& fields, std::string_view key, std::vector<Ref<T>>& out) const {
+    auto list = fields.Find(key);
+    if (!list) return;
+    // Sized first: the lookups fill the elements later and they must not move.
+    out.resize(list->size());
+    for (size_t i = 0; i < list->size(); ++i) ResolveComponent((*list)[i], out[i]);
+  }
   // BuildTemplate calls it once the last component is added.
   void FinishComponentLookups();
 

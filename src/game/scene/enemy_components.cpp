@@ -31,7 +31,7 @@ namespace {
 
 void ReadHealthManager(HealthManager& h, const JsonReader& fields, const PrefabContext& prefab) {
   // Hit points come from the enemy's data or the wall's level at run time.
-  if (auto point = fields.Find("healthBarPosition")) h.healthBarPosition = &prefab.Resolve(*point);
+  prefab.ReadObject(fields, "healthBarPosition", h.healthBarPosition);
 }
 
 void ReadEnemy(Enemy& e, const JsonReader& fields, const PrefabContext& prefab) {
@@ -39,9 +39,9 @@ void ReadEnemy(Enemy& e, const JsonReader& fields, const PrefabContext& prefab) 
   e.type = fields["type"].AsEnum<EnemyType>();
   // The content resolves the stats by name; BindEnemyTemplate hands them over.
   fields["stats"].AsString();
-  if (auto aim = fields.Find("target")) e.target = &prefab.Resolve(*aim);
-  if (auto c = fields.Find("collider")) prefab.ResolveComponent(*c, e.collider);
-  if (auto a = fields.Find("animator")) prefab.ResolveComponent(*a, e.animator);
+  prefab.ReadObject(fields, "target", e.target);
+  prefab.ReadComponent(fields, "collider", e.collider);
+  prefab.ReadComponent(fields, "animator", e.animator);
   auto nonNegative = [&](std::string_view key, float fallback) {
     const float v = fields.Float(key, fallback);
     if (!(v >= 0)) fields.FailAt(key, "must be 0 or more");
@@ -55,8 +55,7 @@ void ReadEnemy(Enemy& e, const JsonReader& fields, const PrefabContext& prefab) 
 // The attackers and relays of an enemy template.
 
 void ReadRangedAttacker(RangedAttacker& r, const JsonReader& fields, const PrefabContext& prefab) {
-  if (auto point = fields.Find("projectileSpawnPosition"))
-    r.projectileSpawnPosition = &prefab.Resolve(*point);
+  prefab.ReadObject(fields, "projectileSpawnPosition", r.projectileSpawnPosition);
   r.projectileType = fields.Enum("projectileType", r.projectileType);
 }
 
@@ -85,9 +84,7 @@ void ReadSwayToggler(SwayToggler& s, const JsonReader& fields, const PrefabConte
 }
 
 void ReadEyeToggler(EyeToggler& e, const JsonReader& fields, const PrefabContext& prefab) {
-  auto list = fields.Find("eyes");
-  if (!list) return;
-  for (size_t i = 0; i < list->size(); ++i) e.eyes.emplace_back(&prefab.Resolve((*list)[i]));
+  prefab.ReadObjects(fields, "eyes", e.eyes);
 }
 
 void RegisterEnemyAttackComponents(ComponentRegistry& registry) {

@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/entry_scene_controller.h"
-#include "game/scene/game_scene.h"
 #include "game/effects/camera_controller.h"
+#include "game/scene/game_scene.h"
 
 namespace pg {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/service/current_services.h"
-#include "game/core/initialization_controller.h"
-#include "game/core/task_queue.h"
 #include "game/content/assets_folder.h"
 #include "game/content/content_database.h"
+#include "game/core/initialization_controller.h"
+#include "game/core/task_queue.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_flow_state_machine.h"
@@ -20,10 +20,10 @@
 #include "game/scene/projectile_pool_scene.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/wall_scene.h"
-#include "game/vfx/particles_controller.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/screens/wall_health_panel.h"
+#include "game/vfx/particles_controller.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
@@ -38,7 +38,8 @@ struct SceneParts {
 // How each controller of the start-up order is placed below the start-up object:
 // an object named after the class, with any scene values it needs.
 // The pointer argument only selects the overload.
-template <class T> void PlaceController(SceneParts& p, std::string_view name, T*) {
+template <class T>
+void PlaceController(SceneParts& p, std::string_view name, T*) {
   p.scene.CreateObject(std::string(name), &p.root).AddComponent<T>();
 }
 // The pool controller finds the pool managers below it at its set-up.
@@ -58,7 +59,8 @@ void PlaceController(SceneParts& p, std::string_view, PrefabHolder*) {
 // Placed with the sound player, which brings the sound library and the audio backend.
 void PlaceController(SceneParts&, std::string_view, SoundController*) {}
 void PlaceController(SceneParts& p, std::string_view name, ChestController*) {
-  p.scene.CreateObject(std::string(name), &p.root).AddComponent<ChestController>().assetsRoot = FindAssetsFolder();
+  p.scene.CreateObject(std::string(name), &p.root).AddComponent<ChestController>().assetsRoot =
+      FindAssetsFolder();
 }
 void PlaceController(SceneParts& p, std::string_view name, RarityController*) {
   auto& rarity = p.scene.CreateObject(std::string(name), &p.root).AddComponent<RarityController>();
@@ -74,7 +76,9 @@ void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
   AddBuildingShop(p.scene, p.root);
 }
 void PlaceController(SceneParts& p, std::string_view, DraggingController*) { AddDragging(p.scene, p.root); }
-void PlaceController(SceneParts& p, std::string_view, EnemyWaveController*) { AddBattleField(p.scene, p.root); }
+void PlaceController(SceneParts& p, std::string_view, EnemyWaveController*) {
+  AddBattleField(p.scene, p.root);
+}
 // The camera rig: the controller with the game camera and its shake stage below it.
 void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
   GameObject& rig = p.scene.CreateObject(std::string(name), &p.root);

@@ -14,21 +14,11 @@
 namespace pg {
 namespace {
 
-void ReadObject(Ref<GameObject>& out, const JsonReader& fields, std::string_view key,
-                const PrefabContext& prefab) {
-  if (auto member = fields.Find(key)) out = &prefab.Resolve(*member);
-}
-
-template <class T>
-void ReadComponent(Ref<T>& out, const JsonReader& fields, std::string_view key, const PrefabContext& prefab) {
-  if (auto member = fields.Find(key)) prefab.ResolveComponent(*member, out);
-}
-
 void ReadProjectileFields(Projectile& p, const JsonReader& fields, const PrefabContext& prefab) {
   p.speed = fields.Float("speed", p.speed);
   p.maxLife = fields.Float("maxLife", p.maxLife);
-  ReadComponent(p.glowRenderer, fields, "glowRenderer", prefab);
-  ReadComponent(p.trailRenderer, fields, "trailRenderer", prefab);
+  prefab.ReadComponent(fields, "glowRenderer", p.glowRenderer);
+  prefab.ReadComponent(fields, "trailRenderer", p.trailRenderer);
   // The look of a rarity falls back to the first entry, so one is required.
   JsonReader entries = fields["rarityVisualEntries"];
   if (entries.size() == 0) entries.Fail("at least one entry is required");
@@ -47,7 +37,7 @@ void ReadKindFields(Kind&, const JsonReader&, const PrefabContext&) {}
 
 template <>
 void ReadKindFields(BombCannonProjectile& b, const JsonReader& fields, const PrefabContext& prefab) {
-  ReadObject(b.gfx, fields, "gfx", prefab);
+  prefab.ReadObject(fields, "gfx", b.gfx);
   b.bombSpeed = fields.Float("bombSpeed", b.bombSpeed);
   b.rotationSpeed = fields.Float("rotationSpeed", b.rotationSpeed);
   b.maxScale = fields.Float("maxScale", b.maxScale);
@@ -60,13 +50,13 @@ void ReadKindFields(BoomerangProjectile& b, const JsonReader& fields, const Pref
   b.snapRange = fields.Float("snapRange", b.snapRange);
   b.curveStrength = fields.Float("curveStrength", b.curveStrength);
   b.curveRadiusMax = fields.Float("curveRadiusMax", b.curveRadiusMax);
-  ReadObject(b.gfx, fields, "gfx", prefab);
+  prefab.ReadObject(fields, "gfx", b.gfx);
   b.spinSpeed = fields.Float("spinSpeed", b.spinSpeed);
 }
 
 template <>
 void ReadKindFields(DaggerProjectile& d, const JsonReader& fields, const PrefabContext& prefab) {
-  ReadObject(d.sprite, fields, "sprite", prefab);
+  prefab.ReadObject(fields, "sprite", d.sprite);
   d.rotateTime = fields.Float("rotateTime", d.rotateTime);
 }
 
@@ -75,9 +65,9 @@ void ReadKindFields(ShoveShooterProjectile& s, const JsonReader& fields, const P
   s.rotateTime = fields.Float("rotateTime", s.rotateTime);
   s.maxSpeed = fields.Float("maxSpeed", s.maxSpeed);
   s.acceleration = fields.Float("acceleration", s.acceleration);
-  ReadObject(s.sprite, fields, "sprite", prefab);
+  prefab.ReadObject(fields, "sprite", s.sprite);
   s.snapRange = fields.Float("snapRange", s.snapRange);
-  ReadComponent(s.col, fields, "col", prefab);
+  prefab.ReadComponent(fields, "col", s.col);
 }
 
 template <class Kind>

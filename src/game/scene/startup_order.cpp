@@ -15,7 +15,8 @@ void EnterMenu(InitializationController& startup) {
   GameController* game = GameController::IsInitialized() ? GameController::Instance() : nullptr;
   GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
   if (!machine) {
-    TovLog::LogError("GameController or its GameFlowStateMachine is missing; cannot enter the menu!", &startup);
+    TovLog::LogError("GameController or its GameFlowStateMachine is missing; cannot enter the menu!",
+                     &startup);
     return;
   }
   try {

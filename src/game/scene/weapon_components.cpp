@@ -1,78 +1,50 @@
 #include "game/scene/weapon_components.h"
 
+#include "engine/anim/animator.h"
 #include "game/content/shooter_kinds.h"
 #include "game/scene/board_components.h"
 #include "game/weapons/laser_shooter.h"
-#include "engine/anim/animator.h"
 #include "game/weapons/shooter_kinds.h"
 #include "game/weapons/squisher.h"
-#include "game/weapons/weapon_fill_shader.h"
 #include "game/weapons/weapon.h"
+#include "game/weapons/weapon_fill_shader.h"
 
 namespace pg {
 namespace {
 
-// Template references are optional: an absent field leaves the Ref empty.
-void ReadObject(Ref<GameObject>& out, const JsonReader& fields, std::string_view key,
-                const PrefabContext& prefab) {
-  if (auto member = fields.Find(key)) out = &prefab.Resolve(*member);
-}
-
-template <class T>
-void ReadComponent(Ref<T>& out, const JsonReader& fields, std::string_view key, const PrefabContext& prefab) {
-  if (auto member = fields.Find(key)) prefab.ResolveComponent(*member, out);
-}
-
-void ReadObjects(std::vector<Ref<GameObject>>& out, const JsonReader& fields, std::string_view key,
-                 const PrefabContext& prefab) {
-  auto list = fields.Find(key);
-  if (!list) return;
-  for (size_t i = 0; i < list->size(); ++i) out.emplace_back(&prefab.Resolve((*list)[i]));
-}
-
-template <class T>
-void ReadComponents(std::vector<Ref<T>>& out, const JsonReader& fields, std::string_view key,
-                    const PrefabContext& prefab) {
-  auto list = fields.Find(key);
-  if (!list) return;
-  // Sized first: the lookups fill the elements later and they must not move.
-  out.resize(list->size());
-  for (size_t i = 0; i < list->size(); ++i) prefab.ResolveComponent((*list)[i], out[i]);
-}
-
 void ReadWeapon(Weapon& w, const JsonReader& fields, const PrefabContext& prefab) {
   ReadBuildingFields(w, fields, prefab);
   w.yStackIncrease = fields.Float("yStackIncrease", w.yStackIncrease);
-  ReadComponents(w.weaponBaseSprite, fields, "weaponBaseSprite", prefab);
-  ReadObjects(w.weaponInlineSprite, fields, "weaponInlineSprite", prefab);
-  ReadObjects(w.weaponBackSprite, fields, "weaponBackSprite", prefab);
-  ReadObject(w.weaponFillSprite, fields, "weaponFillSprite", prefab);
-  ReadObject(w.speedBoosterText, fields, "speedBoosterText", prefab);
-  ReadObject(w.weaponHolder, fields, "weaponHolder", prefab);
-  ReadComponent(w.mainLayer, fields, "mainLayer", prefab);
-  ReadObjects(w.layers, fields, "layers", prefab);
-  ReadObject(w.stackParticle, fields, "stackParticle", prefab);
-  ReadObject(w.mergePossibleGlow, fields, "mergePossibleGlow", prefab);
-  ReadObject(w.mergeSmokeParticle, fields, "mergeSmokeParticle", prefab);
-  ReadObject(w.shootParticle, fields, "shootParticle", prefab);
+  prefab.ReadComponents(fields, "weaponBaseSprite", w.weaponBaseSprite);
+  prefab.ReadObjects(fields, "weaponInlineSprite", w.weaponInlineSprite);
+  prefab.ReadObjects(fields, "weaponBackSprite", w.weaponBackSprite);
+  prefab.ReadObject(fields, "weaponFillSprite", w.weaponFillSprite);
+  prefab.ReadObject(fields, "speedBoosterText", w.speedBoosterText);
+  prefab.ReadObject(fields, "weaponHolder", w.weaponHolder);
+  prefab.ReadComponent(fields, "mainLayer", w.mainLayer);
+  prefab.ReadObjects(fields, "layers", w.layers);
+  prefab.ReadObject(fields, "stackParticle", w.stackParticle);
+  prefab.ReadObject(fields, "mergePossibleGlow", w.mergePossibleGlow);
+  prefab.ReadObject(fields, "mergeSmokeParticle", w.mergeSmokeParticle);
+  prefab.ReadObject(fields, "shootParticle", w.shootParticle);
 }
 
 void ReadShooterFields(Shooter& s, const JsonReader& fields, const PrefabContext& prefab) {
   s.targetSelectionType = fields.Enum("targetSelectionType", s.targetSelectionType);
   s.pistonAnimDuration = fields.Float("pistonAnimDuration", s.pistonAnimDuration);
   s.aimTime = fields.Float("aimTime", s.aimTime);
-  ReadObject(s.weaponRect, fields, "weaponRect", prefab);
-  ReadObject(s.muzzleTransform, fields, "muzzleTransform", prefab);
+  prefab.ReadObject(fields, "weaponRect", s.weaponRect);
+  prefab.ReadObject(fields, "muzzleTransform", s.muzzleTransform);
 }
 
 // The charge cycle's own parts, shared by every kind.
 void ReadShooterChargeParts(Shooter& s, const JsonReader& fields, const PrefabContext& prefab) {
-  ReadComponent(s.weaponAnimator, fields, "weaponAnimator", prefab);
+  prefab.ReadComponent(fields, "weaponAnimator", s.weaponAnimator);
 }
 
 void ReadSquisher(Squisher& s, const JsonReader& fields, const PrefabContext& prefab) {
-  ReadComponent(s.measureSprite, fields, "measureSprite", prefab);
-  ReadObject(s.unsquashedWeapon, fields, "unsquashedWeapon", prefab);
+  prefab.ReadComponent(fields, "measureSprite", s.measureSprite);
+  prefab.ReadObject(fields, "unsquashedWeapon", s.unsquashedWeapon);
   s.squashPercent = fields.Float("squashPercent", s.squashPercent);
   s.duration = fields.Float("duration", s.duration);
 }
@@ -86,10 +58,10 @@ void ReadKindFields(LaserShooter& s, const JsonReader& fields, const PrefabConte
   // The content loader checks the beam and tick lengths against each other.
   s.totalTimeFiring = fields.Float("totalTimeFiring", s.totalTimeFiring);
   s.damageEveryXSeconds = fields.Float("damageEveryXSeconds", s.damageEveryXSeconds);
-  ReadObject(s.laserHitEffect, fields, "laserHitEffect", prefab);
-  ReadObject(s.laserFlashEffect, fields, "laserFlashEffect", prefab);
-  ReadObject(s.laserLine, fields, "laserLine", prefab);
-  ReadObject(s.magicHitPS, fields, "magicHitPS", prefab);
+  prefab.ReadObject(fields, "laserHitEffect", s.laserHitEffect);
+  prefab.ReadObject(fields, "laserFlashEffect", s.laserFlashEffect);
+  prefab.ReadObject(fields, "laserLine", s.laserLine);
+  prefab.ReadObject(fields, "magicHitPS", s.magicHitPS);
 }
 
 template <>
