@@ -13,11 +13,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/platform/data_folder.h"
 #include "game/content/content_database.h"
 #include "game/content/content_loader.h"
 #include "game/content/level_data.h"
@@ -28,7 +32,6 @@
 #include "game/enemies/health_manager.h"
 #include "game/weapons/laser_shooter.h"
 #include "game/weapons/projectile_pool.h"
-#include "game/weapons/shooter_controller.h"
 #include "game/weapons/shooter_kinds.h"
 #include "game/weapons/storm_pebble_projectile.h"
 #include "game/weapons/weapon.h"
@@ -62,6 +65,26 @@ constexpr Piece kChain[] = {
 constexpr Piece kArmament[] = {
     {"Storm Spitter", 16}, {"Sizzle Beam", 18},  {"Boomber", 26},       {"Shove Rocket", 28},
     {"Dagger Dancer", 12}, {"Pebble Popper", 2}, {"Boomerang Bopper", 1}, {"Storm Spitter", 3},
+};
+
+// A data folder of its own for the battle's saves, removed afterwards.
+class TempDataFolder {
+ public:
+  TempDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pg-fire-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+    platform::SetDataFolderOverride(path_);
+  }
+  ~TempDataFolder() {
+    platform::SetDataFolderOverride({});
+    std::filesystem::remove_all(path_);
+  }
+  TempDataFolder(const TempDataFolder&) = delete;
+  TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+ private:
+  std::filesystem::path path_;
 };
 
 // Drops the log for the benchmark's lifetime: the scene's start-up notes and
@@ -105,8 +128,8 @@ class HeavyFire {
     level_ = *battle_.level();
     level_.waves.front() = {Content().Find<WaveArchetypeSO>("horde_finale"), kEnemies};
     battle_.waves().Setup(&level_);
-    battle_.wallHealth().Init(kToughHP);
     battle_.StartWave();
+    battle_.wallHealth().Init(kToughHP);
     // Until the whole horde is out and has walked down to the wall.
     battle_.RunUntil([&] { return Toughen() == kEnemies && !battle_.waves().isSpawning(); }, 60 * 120);
     for (int i = 0; i < 60 * 15; ++i) {
@@ -145,6 +168,7 @@ class HeavyFire {
     return launched;
   }
 
+  bool InBattle() const { return battle_.InBattle(); }
   int LivingEnemies() const { return static_cast<int>(battle_.LivingEnemies().size()); }
   size_t LiveProjectiles() const { return battle_.LiveProjectiles(); }
   bool BeamOut() const {
@@ -166,7 +190,8 @@ class HeavyFire {
   }
 
   QuietLog quiet_;
-  Engine engine_{7};
+  TempDataFolder data_;
+  Engine engine_{7};  // flushes its saves into data_ as it goes
   ScriptedBattle battle_{engine_, Content()};
   LevelDataSO level_;
   std::vector<Weapon*> weapons_;
@@ -185,6 +210,7 @@ void BM_HeavyFireFrame(benchmark::State& state) {
     inFlightAfter += static_cast<double>(fire.LiveProjectiles());
     beamFrames += fire.BeamOut() ? 1 : 0;
   }
+  if (!fire.InBattle() || fire.LivingEnemies() != kEnemies) state.SkipWithError("the battle did not hold");
   const auto frames = static_cast<double>(state.iterations());
   state.counters["enemies"] = fire.LivingEnemies();
   state.counters["in_flight_after"] = inFlightAfter / frames;
