@@ -1,7 +1,7 @@
 // One engine frame of the heaviest fire the content allows, on the game scene
 // built from the authored content: the ridge board's eight weapon cells armed
-// with every shipped weapon (and a second storm spitter), each stacked to the
-// top (Legendary, sixteen merged) and fed by the liquid, firing at a horde of
+// with every shipped weapon and a second storm spitter (ridge_armament.h), each
+// stacked to the top (Legendary, sixteen merged) and fed by the liquid, firing at a horde of
 // 200 authored enemies that stand their ground at the wall. The storm spitters
 // burst without pause. The argument is the number of projectiles in flight:
 // before every frame, storm pebbles are launched over the storm's arc from the
@@ -35,37 +35,16 @@
 #include "game/weapons/shooter_kinds.h"
 #include "game/weapons/storm_pebble_projectile.h"
 #include "game/weapons/weapon.h"
+#include "sim/ridge_armament.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
 namespace {
 
-constexpr int kRidgeLevel = 11;  // the ridge board, its skeletons
 constexpr int kEnemies = 200;
 constexpr int kToughHP = 1 << 28;  // outlasts any run of the benchmark
 
-struct Piece {
-  const char* id;
-  int cell;
-};
-
-// The ridge board (5 x 6, cells numbered from the bottom row): the source at the
-// top leaves downward into cell 22; the chain winds left, down, along the second
-// row and back up the right side, its weapon pipes feeding eight cells.
-constexpr Piece kChain[] = {
-    {"Pipe_Round_Left-Top_Normal", 22},      {"Pipe_Straight_Left-Right_Weapon", 21},
-    {"Pipe_Round_Right-Bottom_Normal", 20},  {"Pipe_Straight_Bottom-Top_Weapon", 15},
-    {"Pipe_Straight_Bottom-Top_Normal", 10}, {"Pipe_Round_Top-Right_Normal", 5},
-    {"Pipe_Straight_Left-Right_Weapon", 6},  {"Pipe_Straight_Left-Right_Weapon", 7},
-    {"Pipe_Straight_Left-Right_Weapon", 8},  {"Pipe_Round_Left-Top_Normal", 9},
-    {"Pipe_Straight_Bottom-Top_Normal", 14}, {"Pipe_Straight_Bottom-Top_Weapon", 19},
-    {"Pipe_Round_Bottom-Left_Normal", 24},   {"Pipe_Straight_Left-Right_Weapon", 23},
-};
-// Cells 16 and 18 have two feeding pipes.
-constexpr Piece kArmament[] = {
-    {"Storm Spitter", 16}, {"Sizzle Beam", 18},  {"Boomber", 26},       {"Shove Rocket", 28},
-    {"Dagger Dancer", 12}, {"Pebble Popper", 2}, {"Boomerang Bopper", 1}, {"Storm Spitter", 3},
-};
+using ridge::Piece;
 
 // A data folder of its own for the battle's saves, removed afterwards.
 class TempDataFolder {
@@ -112,9 +91,9 @@ class HeavyFire {
  public:
   HeavyFire() {
     battle_.Equip({"Pebble Popper", "Boomber", "Sizzle Beam", "Storm Spitter"});
-    battle_.ChooseLevel(kRidgeLevel);
-    for (const Piece& p : kChain) battle_.Place(p.id, p.cell);
-    for (const Piece& p : kArmament) {
+    battle_.ChooseLevel(ridge::kLevel);
+    for (const Piece& p : ridge::kChain) battle_.Place(p.id, p.cell);
+    for (const Piece& p : ridge::kWeapons) {
       Weapon& w = battle_.PlaceWeapon(p.id, p.cell);
       while (w.stackedWeapons < Weapon::kMaxStackHeight) w.AddStackedWeapon(w.totalStackedWeapons);
       weapons_.push_back(&w);
@@ -122,7 +101,7 @@ class HeavyFire {
     }
     // The liquid runs down the chain; the battle registers only fed weapons.
     auto fed = [&](const Piece& p) { return battle_.IsFed(p.cell); };
-    battle_.RunUntil([&] { return std::all_of(std::begin(kArmament), std::end(kArmament), fed); }, 60 * 30);
+    battle_.RunUntil([&] { return std::all_of(std::begin(ridge::kWeapons), std::end(ridge::kWeapons), fed); }, 60 * 30);
 
     // The level as authored, its first wave a horde of 200.
     level_ = *battle_.level();
