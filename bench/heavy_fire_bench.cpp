@@ -5,7 +5,8 @@
 // 200 authored enemies that stand their ground at the wall. The storm spitters
 // burst without pause. The argument is the number of projectiles in flight:
 // before every frame, storm pebbles are launched over the storm's arc from the
-// weapons until that many are out, so the count holds while shots hit and end.
+// weapons until that many are out, so the count holds while shots hit and end
+// (0: only what the weapons fire themselves).
 // The enemies have hit points to spare and the wall cannot fall, so the count of
 // enemies holds too. Counters: what was on the field, and the pebbles launched
 // per frame to hold the count (their launch is inside the timed frame).
@@ -101,7 +102,8 @@ class HeavyFire {
     }
     // The liquid runs down the chain; the battle registers only fed weapons.
     auto fed = [&](const Piece& p) { return battle_.IsFed(p.cell); };
-    battle_.RunUntil([&] { return std::all_of(std::begin(ridge::kWeapons), std::end(ridge::kWeapons), fed); }, 60 * 30);
+    battle_.RunUntil([&] { return std::all_of(std::begin(ridge::kWeapons), std::end(ridge::kWeapons), fed); },
+                     60 * 30);
 
     // The level as authored, its first wave a horde of 200.
     level_ = *battle_.level();
@@ -198,6 +200,7 @@ void BM_HeavyFireFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeavyFireFrame)
     ->ArgName("projectiles")
+    ->Arg(0)
     ->Arg(100)
     ->Arg(250)
     ->Arg(500)

@@ -26,7 +26,7 @@ inline constexpr Piece kChain[] = {
 };
 
 inline constexpr Piece kWeapons[] = {
-    {"Storm Spitter", 16}, {"Sizzle Beam", 18},   {"Boomber", 26},          {"Shove Rocket", 28},
+    {"Storm Spitter", 16}, {"Sizzle Beam", 18},  {"Boomber", 26},         {"Shove Rocket", 28},
     {"Dagger Dancer", 12}, {"Pebble Popper", 2}, {"Boomerang Bopper", 1}, {"Storm Spitter", 3},
 };
 

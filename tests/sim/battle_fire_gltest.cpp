@@ -145,7 +145,8 @@ class BattleFireGl : public test::GlFixture {
     const float boardFoot = ShopRowY() + 0.95f;  // just above the shop plates
     int bottom = static_cast<int>(Camera::main()->WorldToScreenPoint({0, boardFoot}).y);
     bottom = std::clamp(bottom, 1, h);
-    const std::vector<uint8_t> band(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(w) * 4 * bottom);
+    const std::vector<uint8_t> band(frame.begin(),
+                                    frame.begin() + static_cast<std::ptrdiff_t>(w) * 4 * bottom);
     std::string error;
     EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, w, bottom, band, &error)) << error;
   }

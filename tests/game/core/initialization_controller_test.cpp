@@ -209,8 +209,8 @@ TEST_F(InitializationControllerTest, ControllerMissingAtStartUpIsNotSearchedForA
   AddGameFlow(scene, *root);
   root->SetActive(true);
   RunFrames();
-  ASSERT_EQ(LinesMentioning("SoundController"),
-            (std::vector<std::string>{"[InitializationController] Error: SoundController is missing in the scene!"}));
+  const std::string missing = "[InitializationController] Error: SoundController is missing in the scene!";
+  ASSERT_EQ(LinesMentioning("SoundController"), std::vector<std::string>{missing});
 
   capture.sink().entries.clear();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(FakeSound::Instance(), nullptr);
