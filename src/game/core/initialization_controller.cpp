@@ -51,6 +51,7 @@ void InitializationController::Start() {
 }
 
 void InitializationController::InitSpecific(const void* key) {
+  if (KnownMissing(key)) return;
   for (const ControllerSlot& slot : order)
     if (slot.key == key) return Init(slot, true);
   TovLog::LogError("A controller outside the start-up order was reached before its set-up", this);
@@ -75,6 +76,7 @@ void InitializationController::Init(const ControllerSlot& slot, bool initSpecifi
       return;
     }
     TovLog::LogError(name + " is missing in the scene!", this);
+    RememberMissing(slot.key);
   } catch (const std::exception& e) {
     hasError_ = true;
     TovLog::LogError(e, this);
@@ -82,6 +84,22 @@ void InitializationController::Init(const ControllerSlot& slot, bool initSpecifi
     hasError_ = true;
     TovLog::LogError(name + ": unknown exception during set-up", this);
   }
+}
+
+void InitializationController::RememberMissing(const void* key) {
+  if (!key) return;  // a controller not written yet is never asked for
+  for (Miss& m : misses_)
+    if (m.key == key) {
+      m.controllersMade = controllersMade_;
+      return;
+    }
+  misses_.push_back({key, controllersMade_});
+}
+
+bool InitializationController::KnownMissing(const void* key) const {
+  for (const Miss& m : misses_)
+    if (m.key == key) return m.controllersMade == controllersMade_;
+  return false;
 }
 
 }  // namespace pg

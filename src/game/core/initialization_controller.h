@@ -2,11 +2,18 @@
 // InitializationController: the one start-up component of the game scene. At its
 // start it initialises the controllers of its order, one by one, then runs its
 // finishing step (the game enters its menu there). The composition root sets both.
+// A controller it found missing (none in the scene, or only on inactive objects)
+// is not searched for again until another controller has been made: code that
+// reaches a missing controller at every shot must not search the whole scene and
+// log its absence each time.
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/object/component.h"
+#include "engine/object/transient.h"
 #include "game/core/controller_list.h"
 #include "game/core/tov_log.h"
 
@@ -28,16 +35,29 @@ class InitializationController final : public ComponentOf<InitializationControll
   // Initialises controller T out of turn (reached through its Instance()).
   template <class T> void InitSpecificController() { InitSpecific(ControllerKey<T>()); }
 
+  // Told of every controller made, added or copied, in any engine: only a change
+  // signal for the misses remembered above.
+  static void NoteControllerMade() { ++controllersMade_; }
+
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  struct Miss {
+    const void* key;
+    uint64_t controllersMade;  // the count when the search found nothing
+  };
+
   void InitSpecific(const void* key);
   void Init(const ControllerSlot& slot, bool initSpecific);
+  void RememberMissing(const void* key);
+  bool KnownMissing(const void* key) const;
 
   bool hasError_ = false;
   bool isPrimary_ = false;
+  Transient<std::vector<Miss>> misses_;
+  static inline uint64_t controllersMade_ = 0;
 };
 
 }  // namespace pg

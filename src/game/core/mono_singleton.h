@@ -4,7 +4,8 @@
 // controller on the spot. Set-up goes into OnInitialized(), which runs once.
 // The instance lives in the current engine's scene singletons: it reads as absent
 // once the controller is destroyed or its scene unloaded, and a later Instance()
-// then initialises a replacement.
+// then initialises a replacement. A controller the start-up controller found
+// missing reads as absent without a new search until another controller is made.
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -30,7 +31,10 @@ class MonoSingleton : public Component, public IInitializable {
   }
   static bool IsInitialized() { return Engine::HasCurrent() && Engine::Current().singletons().Find<T>(); }
 
+  MonoSingleton() { InitializationController::NoteControllerMade(); }
+
   std::unique_ptr<Component> Clone() const override {
+    InitializationController::NoteControllerMade();
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
 

@@ -189,12 +189,38 @@ TEST_F(InitializationControllerTest, DestroyedControllerReadsAsAbsentAndAReplace
   capture.sink().entries.clear();
   EXPECT_EQ(PoolController::Instance(), nullptr);
   EXPECT_TRUE(capture.sink().Contains("PoolController is missing in the scene!"));
+  capture.sink().entries.clear();
+  EXPECT_EQ(PoolController::Instance(), nullptr);
+  EXPECT_TRUE(capture.sink().entries.empty()) << "known missing: not searched for again";
 
   auto& replacement = scene.CreateObject("Pools", &root).AddComponent<PoolController>();
   EXPECT_EQ(PoolController::Instance(), &replacement);
   EXPECT_TRUE(
       capture.sink().Contains("[PoolController] Warning: PoolController has been initialized from another "
                               "Script! Check Initialization order!"));
+}
+
+// Code that plays a sound at every shot reaches a missing sound controller many
+// times a frame: the start-up's report is the only one, and a controller added
+// later is still found.
+TEST_F(InitializationControllerTest, ControllerMissingAtStartUpIsNotSearchedForAgainUntilOneIsMade) {
+  GameObject* root = nullptr;
+  AddStartup<Controller<FakeSound, "SoundController">, Controller<GameController, "GameController">>(scene, root);
+  AddGameFlow(scene, *root);
+  root->SetActive(true);
+  RunFrames();
+  const std::string missing = "[InitializationController] Error: SoundController is missing in the scene!";
+  ASSERT_EQ(LinesMentioning("SoundController"), std::vector<std::string>{missing});
+
+  capture.sink().entries.clear();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(FakeSound::Instance(), nullptr);
+  RunFrames();
+  EXPECT_EQ(FakeSound::Instance(), nullptr);
+  EXPECT_TRUE(capture.sink().entries.empty());
+
+  auto& sound = scene.CreateObject("Sound", root).AddComponent<FakeSound>();
+  EXPECT_EQ(FakeSound::Instance(), &sound);
+  EXPECT_EQ(sound.setUps, 1);
 }
 
 TEST_F(InitializationControllerTest, MissingGameFlowIsReportedInsteadOfEnteringTheMenu) {

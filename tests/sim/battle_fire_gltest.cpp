@@ -1,0 +1,217 @@
+// The whole game scene in a window while every weapon kind fires: the ridge board
+// armed with all seven (ridge_armament.h) at mixed stack heights, its first wave
+// on the field, the Legendary laser's beam burning an enemy, shots of several
+// kinds in flight and a bomb bursting. Probes the beam's colours along its line.
+// With PG_SCREENSHOT_DIR set it writes battle-fire.png there.
+//
+// Nothing in the game draws the bomb's burst yet (the particle player records
+// what it is asked to play), so this test shows each recorded burst with a
+// particle burst of its own at the same place and scale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <typeindex>
+#include <vector>
+
+#include "common/content_fixture.h"
+#include "common/gl_fixture.h"
+#include "common/temp_folder.h"
+#include "engine/log/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/board/board_cell_data.h"
+#include "game/board/board_controller.h"
+#include "game/core/pool_controller.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/health_manager.h"
+#include "game/enemies/wall_controller.h"
+#include "game/progression/rarity_controller.h"
+#include "game/vfx/particles_controller.h"
+#include "game/weapons/laser_shooter.h"
+#include "game/weapons/projectile_pool.h"
+#include "game/weapons/weapon.h"
+#include "sim/ridge_armament.h"
+#include "sim/scripted_battle.h"
+
+namespace pg {
+namespace {
+
+constexpr int kToughHP = 1 << 20;  // the wave stays on the field for the picture
+
+class BattleFireGl : public test::GlFixture {
+ protected:
+  void SetUp() override {
+    previousDataFolder_ = platform::DataFolder("pipe-guard");
+    platform::SetDataFolderOverride(dataFolder_.path());
+    options.spritesFolder = PG_ASSETS_DIR "/sprites";
+    test::GlFixture::SetUp();
+    if (HasFatalFailure()) return;
+    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
+  }
+  void TearDown() override {
+    battle.reset();
+    test::GlFixture::TearDown();
+    platform::SetDataFolderOverride(previousDataFolder_);
+  }
+
+  // Every weapon of the ridge armament, stacked `stacks[i]` high, fed.
+  void Arm(const std::vector<int>& stacks) {
+    battle->ChooseLevel(ridge::kLevel);
+    for (const ridge::Piece& p : ridge::kChain) battle->Place(p.id, p.cell);
+    for (size_t i = 0; i < std::size(ridge::kWeapons); ++i) {
+      Weapon& w = battle->PlaceWeapon(ridge::kWeapons[i].id, ridge::kWeapons[i].cell);
+      while (w.stackedWeapons < stacks[i]) w.AddStackedWeapon(w.totalStackedWeapons);
+      if (auto* l = dynamic_cast<LaserShooter*>(w.shooter.TryGet())) laser = l;
+    }
+    ASSERT_TRUE(battle->RunUntil(
+        [&] {
+          return std::all_of(std::begin(ridge::kWeapons), std::end(ridge::kWeapons),
+                             [&](const ridge::Piece& p) { return battle->IsFed(p.cell); });
+        },
+        60 * 30));
+  }
+
+  void Toughen() {
+    for (Enemy* e : battle->LivingEnemies())
+      if (e->GetMaxHealth() < kToughHP) e->health()->Init(kToughHP);
+  }
+
+  // A burst for each bomb burst the particle player was asked for since the last call.
+  void ShowBombBursts() {
+    const auto& played = ParticlesController::instance()->played();
+    for (; shownPlays_ < played.size(); ++shownPlays_) {
+      const ParticlesController::Played& p = played[shownPlays_];
+      if (p.type != TypeOfParticleToEmit::BombExplode) continue;
+      GameObject& g = battle->scene().CreateObject("BombBurst");
+      g.transform().SetPosition(p.pos);
+      for (auto [sprite, count, colour] : {std::tuple{"fx_puff", 24, Color{1, 0.62f, 0.2f, 1}},
+                                           std::tuple{"fx_spark", 16, Color{1, 0.93f, 0.55f, 1}}}) {
+        auto& burst = battle->scene().CreateObject(sprite, &g).AddComponent<ParticleSystem>();
+        burst.sprite = sprite;
+        burst.startColor = colour;
+        burst.endColor = Color{0.8f, 0.3f, 0.1f, 0};
+        burst.shape = ParticleSystem::Shape::Circle;
+        burst.radius = 0.2f * p.scaleFactor;
+        burst.startSpeed = {1.5f * p.scaleFactor, 3.5f * p.scaleFactor};
+        burst.startLifetime = {0.35f, 0.55f};
+        burst.startSize = {0.7f * p.scaleFactor, 1.3f * p.scaleFactor};
+        burst.endSizeMultiplier = 1.6f;
+        burst.drag = 2;
+        burst.sortingOrder = 40;
+        burst.Emit(count);
+      }
+      bursts_.push_back({g.GetComponentInChildren<ParticleSystem>(), 0});
+    }
+  }
+  void CountBurstFrames() {
+    for (Burst& b : bursts_) ++b.frames;
+  }
+  // A burst of this test drawn for a few frames: spread out and still bright.
+  bool BurstShowing() const {
+    for (const Burst& b : bursts_)
+      if (const ParticleSystem* p = b.particles.TryGet(); p && p->particleCount() >= 12 && b.frames >= 6)
+        return true;
+    return false;
+  }
+
+  // The kinds of projectile in flight.
+  size_t KindsInFlight() const {
+    std::set<std::type_index> kinds;
+    if (auto* pool = PoolController::Instance()->GetPoolManager<ProjectilePool>())
+      for (const Ref<Projectile>& r : pool->live())
+        if (const Projectile* p = r.TryGet()) kinds.insert(typeid(*p));
+    return kinds.size();
+  }
+
+  // The shop's first slot follows the board's cells (the ridge has 30).
+  float ShopRowY() const { return battle->board().GetCellData(30)->Position().y; }
+  // Writes the band of the frame from the top of the field down to the board's
+  // foot, leaving out the empty shop row.
+  void Save(const char* name) {
+    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
+    if (!dir) return;
+    int w = 0, h = 0;
+    const std::vector<uint8_t> frame = render->ReadPixels(&w, &h);
+    const float boardFoot = ShopRowY() + 0.95f;  // just above the shop plates
+    int bottom = static_cast<int>(Camera::main()->WorldToScreenPoint({0, boardFoot}).y);
+    bottom = std::clamp(bottom, 1, h);
+    const std::vector<uint8_t> band(frame.begin(),
+                                    frame.begin() + static_cast<std::ptrdiff_t>(w) * 4 * bottom);
+    std::string error;
+    EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, w, bottom, band, &error)) << error;
+  }
+
+  ScopedLogCapture quiet;
+  std::unique_ptr<ScriptedBattle> battle;
+  LaserShooter* laser = nullptr;
+
+ private:
+  struct Burst {
+    Ref<ParticleSystem> particles;
+    int frames;  // drawn so far
+  };
+  size_t shownPlays_ = 0;
+  std::vector<Burst> bursts_;
+  testing::TempFolder dataFolder_;
+  std::filesystem::path previousDataFolder_;
+};
+
+// A point of the beam a share `t` of the way from the muzzle to its end.
+Vec2 OnBeam(const LaserShooter& l, float t) {
+  const std::vector<Vec3>& p = l.laserLine->GetComponent<LineRenderer>()->positions;
+  return (p[0] + (p[1] - p[0]) * t).xy();
+}
+
+TEST_F(BattleFireGl, EveryKindFiresTheBeamBurnsAndABombBursts) {
+  battle->Equip({"Pebble Popper", "Boomber", "Sizzle Beam", "Storm Spitter"});
+  // In kWeapons order: storm, laser, bomb, rocket, dagger, pebble, boomerang, storm.
+  Arm({2, 4, 3, 1, 2, 0, 3, 1});
+  ASSERT_NE(laser, nullptr);
+  battle->StartWave();
+  battle->wallHealth().Init(kToughHP);
+
+  // Until one drawn frame has it all.
+  bool ready = false;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    RenderFrame();
+    CountBurstFrames();
+    ready = laser->laserFiring && laser->lockedOnTarget && BurstShowing() && KindsInFlight() >= 3 &&
+            battle->LiveProjectiles() >= 12;
+    if (ready) break;
+    Toughen();
+    ShowBombBursts();
+  }
+  ASSERT_TRUE(ready) << "beam out " << laser->laserFiring << ", burst " << BurstShowing() << ", kinds "
+                     << KindsInFlight() << ", shots " << battle->LiveProjectiles();
+  Save("battle-fire.png");
+
+  // The Legendary beam, amber fading out toward its end, tints the blue field all
+  // the way from the wall to its target: red well above the field's, blue well below.
+  const Color end = RarityController::Instance()->GetLaserColor(Rarity::Legendary).end;
+  ASSERT_GT(end.r, end.b + 0.3f);
+  const test::Rgb field{43, 112, 199};
+  const std::vector<Vec3>& beam = laser->laserLine->GetComponent<LineRenderer>()->positions;
+  const float above = battle->wall().wallTargetTransform->transform().position().y + 0.6f;
+  const float below = beam[1].y - 0.7f;  // clear of the burning enemy
+  ASSERT_LT(above, below) << "the beam reaches over the wall";
+  int tinted = 0;
+  for (int i = 0; i < 5; ++i) {
+    const float y = above + (below - above) * static_cast<float>(i) / 4;
+    const test::Rgb p = PixelAtWorld(OnBeam(*laser, (y - beam[0].y) / (beam[1].y - beam[0].y)));
+    if (p.r > field.r + 80 && p.b < field.b - 60) ++tinted;
+  }
+  EXPECT_GE(tinted, 4) << "one sample may fall on a shot crossing the beam";
+}
+
+}  // namespace
+}  // namespace pg
