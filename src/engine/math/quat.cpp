@@ -12,6 +12,9 @@ Quat Quat::AxisAngle(Vec3 axis, float degrees) {
 }
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
+  // Sprites turn about z alone; the other two turns are then the identity, and
+  // skipping them leaves the product as it is.
+  if (xDeg == 0 && yDeg == 0) return AxisAngle({0, 0, 1}, zDeg);
   return AxisAngle({0, 1, 0}, yDeg) * AxisAngle({1, 0, 0}, xDeg) * AxisAngle({0, 0, 1}, zDeg);
 }
 
@@ -29,10 +32,14 @@ Vec3 Quat::Rotate(Vec3 v) const {
 Quat Quat::Slerp(Quat a, Quat b, float t) {
   t = math::Clamp01(t);
   float d = Dot(a, b);
-  if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+  if (d < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
   float wa, wb;
   if (d > 0.9995f) {
-    wa = 1 - t; wb = t;
+    wa = 1 - t;
+    wb = t;
   } else {
     float theta = std::acos(std::min(d, 1.0f));
     float s = std::sin(theta);
@@ -46,7 +53,10 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
 
 Vec3 Quat::EulerAngles() const {
   // Inverse of Euler(): z, then x, then y.
-  auto wrap = [](float deg) { deg = std::fmod(deg, 360.0f); return deg < 0 ? deg + 360.0f : deg; };
+  auto wrap = [](float deg) {
+    deg = std::fmod(deg, 360.0f);
+    return deg < 0 ? deg + 360.0f : deg;
+  };
   float sinX = 2.0f * (w * x - y * z);
   float ex = std::abs(sinX) >= 1 ? std::copysign(90.0f, sinX) : std::asin(sinX) * math::kRad2Deg;
   float ey = std::atan2(2.0f * (w * y + x * z), 1 - 2.0f * (x * x + y * y)) * math::kRad2Deg;

@@ -104,9 +104,12 @@ TriggerPair* WorldState::FindPair(uint64_t lo, uint64_t hi) {
 void WorldState::FindTriggerPairs() {
   std::vector<FoundPair>& found = foundPairs;
   found.clear();
+  // A trigger pair has a trigger on one side and a moving collider on at least
+  // one side (two static colliders never meet), so only the moving colliders
+  // search: a crowd of static triggers costs nothing while nothing moves among it.
   for (auto& up : colliders) {
     ColliderRecord& t = *up;
-    if (!t.fixture || !t.built.trigger) continue;
+    if (!t.fixture || t.IsStatic()) continue;
     const b2Transform& xt = t.attached->body->GetTransform();
     b2AABB box;
     t.fixture->GetShape()->ComputeAABB(&box, xt, 0);
@@ -114,8 +117,8 @@ void WorldState::FindTriggerPairs() {
     world.QueryAABB(&collector, box);
     for (ColliderRecord* o : collector.found) {
       if (o == &t || !o->fixture || o->attached == t.attached) continue;
-      if (o->built.trigger && o->order < t.order) continue;  // that one's own search finds the pair
-      if (t.IsStatic() && o->IsStatic()) continue;
+      if (!t.built.trigger && !o->built.trigger) continue;  // a solid contact, not a trigger pair
+      if (!o->IsStatic() && o->order < t.order) continue;   // that one's own search finds the pair
       if (!ShapesOverlap(*t.fixture->GetShape(), xt, *o->fixture->GetShape(),
                          o->attached->body->GetTransform()))
         continue;
