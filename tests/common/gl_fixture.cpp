@@ -1,8 +1,11 @@
 #include "common/gl_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 
 namespace pg::test {
 
@@ -30,6 +33,27 @@ void GlFixture::TearDown() {
 void GlFixture::RenderFrame(float delta) {
   engine->Frame(delta);
   pixels_ = render->ReadPixels(&pw_, &ph_);
+}
+
+void GlFixture::SaveScreenshot(const std::string& name, float worldTop, float worldBottom) {
+  const char* dir = std::getenv("PG_SCREENSHOT_DIR");
+  if (!dir) return;
+  int w = 0, h = 0;
+  const std::vector<uint8_t> frame = render->ReadPixels(&w, &h);
+  int top = 0, bottom = h;
+  if (const Camera* cam = Camera::main()) {
+    if (std::isfinite(worldTop)) top = static_cast<int>(cam->WorldToScreenPoint({0, worldTop}).y);
+    if (std::isfinite(worldBottom)) bottom = static_cast<int>(cam->WorldToScreenPoint({0, worldBottom}).y);
+  }
+  if (top > bottom) std::swap(top, bottom);
+  top = std::clamp(top, 0, h);
+  bottom = std::clamp(bottom, top, h);
+  const size_t rowBytes = static_cast<size_t>(w) * 4;
+  const std::vector<uint8_t> band(
+      frame.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(top)),
+      frame.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(bottom)));
+  std::string error;
+  EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, w, bottom - top, band, &error)) << error;
 }
 
 Rgb GlFixture::PixelAt(int x, int y) {

@@ -3,6 +3,7 @@
 // Fails when no GL context can be made: run it through scripts/with-display.sh.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,11 @@ class GlFixture : public ::testing::Test {
   // Pixel under a world point seen by the main camera.
   Rgb PixelAtWorld(Vec2 world);
   void RenderFrame(float delta = 1.0f / 60);
+  // With PG_SCREENSHOT_DIR set, writes the last frame there as `name`: the band
+  // between two world heights seen by the main camera, or the whole frame.
+  void SaveScreenshot(const std::string& name, float worldTop = kWholeFrame,
+                      float worldBottom = -kWholeFrame);
+  static constexpr float kWholeFrame = std::numeric_limits<float>::infinity();
 
   std::unique_ptr<Engine> engine;
   std::unique_ptr<Window> window;

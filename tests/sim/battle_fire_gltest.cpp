@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -20,11 +19,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/temp_folder.h"
 #include "engine/log/log.h"
-#include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
@@ -40,30 +35,16 @@
 #include "game/weapons/laser_shooter.h"
 #include "game/weapons/projectile_pool.h"
 #include "game/weapons/weapon.h"
+#include "sim/battle_fixture.h"
 #include "sim/ridge_armament.h"
-#include "sim/scripted_battle.h"
 
 namespace pg {
 namespace {
 
 constexpr int kToughHP = 1 << 20;  // the wave stays on the field for the picture
 
-class BattleFireGl : public test::GlFixture {
+class BattleFireGl : public test::BattleGlFixture {
  protected:
-  void SetUp() override {
-    previousDataFolder_ = platform::DataFolder("pipe-guard");
-    platform::SetDataFolderOverride(dataFolder_.path());
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    test::GlFixture::SetUp();
-    if (HasFatalFailure()) return;
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
-  }
-  void TearDown() override {
-    battle.reset();
-    test::GlFixture::TearDown();
-    platform::SetDataFolderOverride(previousDataFolder_);
-  }
-
   // Every weapon of the ridge armament, stacked `stacks[i]` high, fed.
   void Arm(const std::vector<int>& stacks) {
     battle->ChooseLevel(ridge::kLevel);
@@ -136,23 +117,9 @@ class BattleFireGl : public test::GlFixture {
   // The shop's first slot follows the board's cells (the ridge has 30).
   float ShopRowY() const { return battle->board().GetCellData(30)->Position().y; }
   // Writes the band of the frame from the top of the field down to the board's
-  // foot, leaving out the empty shop row.
-  void Save(const char* name) {
-    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
-    if (!dir) return;
-    int w = 0, h = 0;
-    const std::vector<uint8_t> frame = render->ReadPixels(&w, &h);
-    const float boardFoot = ShopRowY() + 0.95f;  // just above the shop plates
-    int bottom = static_cast<int>(Camera::main()->WorldToScreenPoint({0, boardFoot}).y);
-    bottom = std::clamp(bottom, 1, h);
-    const std::vector<uint8_t> band(frame.begin(),
-                                    frame.begin() + static_cast<std::ptrdiff_t>(w) * 4 * bottom);
-    std::string error;
-    EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, w, bottom, band, &error)) << error;
-  }
+  // foot, just above the shop plates, leaving out the empty shop row.
+  void Save(const char* name) { SaveScreenshot(name, kWholeFrame, ShopRowY() + 0.95f); }
 
-  ScopedLogCapture quiet;
-  std::unique_ptr<ScriptedBattle> battle;
   LaserShooter* laser = nullptr;
 
  private:
@@ -162,8 +129,6 @@ class BattleFireGl : public test::GlFixture {
   };
   size_t shownPlays_ = 0;
   std::vector<Burst> bursts_;
-  testing::TempFolder dataFolder_;
-  std::filesystem::path previousDataFolder_;
 };
 
 // A point of the beam a share `t` of the way from the muzzle to its end.

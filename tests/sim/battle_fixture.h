@@ -1,42 +1,55 @@
 #pragma once
-// SimBattleFixture: a scripted battle on the whole game scene, headless, with the
-// shipped content, saving into a data folder of its own so no test sees another's
-// saves. The battle is built at SetUp.
+// Fixtures of a scripted battle on the whole game scene with the shipped content,
+// saving into a data folder of its own. The battle is built at SetUp.
+// SimBattleFixture runs headless; BattleGlFixture draws in a window.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "common/content_fixture.h"
-#include "common/temp_folder.h"
+#include "common/gl_fixture.h"
+#include "common/scoped_data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "engine/platform/data_folder.h"
 #include "sim/scripted_battle.h"
 
 namespace pg::test {
 
 class SimBattleFixture : public ::testing::Test {
+  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
+
  protected:
   void SetUp() override {
-    previousDataFolder_ = platform::DataFolder("pipe-guard");
-    platform::SetDataFolderOverride(dataFolder_.path());
     engine = std::make_unique<Engine>(7);
     battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
   }
   void TearDown() override {
     battle.reset();
     engine.reset();  // flushes its saves into the folder before it goes
-    platform::SetDataFolderOverride(previousDataFolder_);
   }
 
   ScopedLogCapture log;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<ScriptedBattle> battle;
+};
 
- private:
-  testing::TempFolder dataFolder_;
-  std::filesystem::path previousDataFolder_;
+class BattleGlFixture : public GlFixture {
+  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
+
+ protected:
+  void SetUp() override {
+    options.spritesFolder = PG_ASSETS_DIR "/sprites";
+    GlFixture::SetUp();
+    if (HasFatalFailure()) return;
+    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
+  }
+  void TearDown() override {
+    battle.reset();
+    GlFixture::TearDown();  // the engine flushes its saves into the folder before it goes
+  }
+
+  ScopedLogCapture quiet;
+  std::unique_ptr<ScriptedBattle> battle;
 };
 
 }  // namespace pg::test

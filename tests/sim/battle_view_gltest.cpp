@@ -5,63 +5,33 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
+#include "game/enemies/enemy.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/enemies/wall_controller.h"
-#include "engine/platform/data_folder.h"
-#include "game/enemies/enemy.h"
-#include "sim/scripted_battle.h"
+#include "sim/battle_fixture.h"
 
 namespace pg {
 namespace {
 
-class BattleViewGl : public test::GlFixture {
+class BattleViewGl : public test::BattleGlFixture {
  protected:
-  void SetUp() override {
-    previousDataFolder_ = platform::DataFolder("pipe-guard");
-    platform::SetDataFolderOverride(dataFolder_.path());
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    test::GlFixture::SetUp();
-    if (HasFatalFailure()) return;
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
-  }
-  void TearDown() override {
-    battle.reset();
-    test::GlFixture::TearDown();
-    platform::SetDataFolderOverride(previousDataFolder_);
-  }
   // Whether the screen column at world x shows the background somewhere strictly
   // between world heights `low` and `high`.
   bool GapBetween(float x, float low, float high) {
     const Camera* cam = Camera::main();
     const Vec2 top = cam->WorldToScreenPoint({x, high}), bottom = cam->WorldToScreenPoint({x, low});
-    for (int y = static_cast<int>(std::min(top.y, bottom.y)) + 1; y < static_cast<int>(std::max(top.y, bottom.y)); ++y)
+    for (int y = static_cast<int>(std::min(top.y, bottom.y)) + 1;
+         y < static_cast<int>(std::max(top.y, bottom.y)); ++y)
       if (Background(PixelAt(static_cast<int>(top.x), y))) return true;
     return false;
   }
   static bool Background(test::Rgb p) { return test::Near(p, {43, 112, 199}, 6); }
-  void Save(const char* name) {
-    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
-    if (!dir) return;
-    std::string error;
-    EXPECT_TRUE(render->SaveScreenshot(std::string(dir) + "/" + name, &error)) << error;
-  }
-
-  ScopedLogCapture quiet;
-  std::unique_ptr<ScriptedBattle> battle;
-
- private:
-  testing::TempFolder dataFolder_;
-  std::filesystem::path previousDataFolder_;
 };
 
 // The meadow (level 1) armed with two weapons on a weapon pipe, during its first
@@ -76,7 +46,7 @@ TEST_F(BattleViewGl, AWaveWalksDownTheFieldTowardTheWallAboveTheBoard) {
   battle->StartWave();
   battle->RunGameSeconds(9);
   RenderFrame();
-  Save("battle-wave.png");
+  SaveScreenshot("battle-wave.png");
 
   const float wallLine = battle->wall().wallTargetTransform->transform().position().y;
   const float spawnLine = battle->waves().YSpawnTransform->transform().position().y;
@@ -89,7 +59,8 @@ TEST_F(BattleViewGl, AWaveWalksDownTheFieldTowardTheWallAboveTheBoard) {
   EXPECT_GE(walking, 3) << "the wave is on its way down the field";
   // The stones along the foot of the fence.
   const float wallFoot = battle->wall().transform().position().y - 0.35f;
-  for (float x : {-5.0f, 0.0f, 5.0f}) EXPECT_FALSE(Background(PixelAtWorld({x, wallFoot}))) << x << ": the wall stands";
+  for (float x : {-5.0f, 0.0f, 5.0f})
+    EXPECT_FALSE(Background(PixelAtWorld({x, wallFoot}))) << x << ": the wall stands";
 }
 
 // On the tallest authored board (the fortress, six rows) the shop row stays below

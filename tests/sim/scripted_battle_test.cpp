@@ -7,8 +7,8 @@
 
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_wave_controller.h"
-#include "game/flow/game_controller.h"
 #include "game/enemies/health_manager.h"
+#include "game/flow/game_controller.h"
 #include "game/weapons/shooter_controller.h"
 #include "game/weapons/weapon.h"
 #include "sim/battle_fixture.h"
@@ -38,7 +38,8 @@ TEST_F(ScriptedBattleTest, FedWeaponsAreRegisteredAndShootTheFirstWave) {
   ASSERT_TRUE(battle->InBattle());
   const auto& registered = battle->shooters().weapons;
   ASSERT_EQ(registered.size(), 2u);
-  EXPECT_TRUE(std::any_of(registered.begin(), registered.end(), [&](auto& w) { return w.get() == &pebbles; }));
+  EXPECT_TRUE(
+      std::any_of(registered.begin(), registered.end(), [&](auto& w) { return w.get() == &pebbles; }));
   EXPECT_TRUE(std::any_of(registered.begin(), registered.end(), [&](auto& w) { return w.get() == &bombs; }));
 
   battle->SetTimeScale(6);

@@ -118,8 +118,8 @@ TEST_P(WallSiegeTest, TheFirstWaveBreaksTheWallAndTheLossIsReportedOnce) {
     ASSERT_EQ(battle->StandingChunks(), c.chunks) << "standing until it falls";
     ASSERT_EQ(battle->BattlesLost(), 0);
   }
-  ASSERT_TRUE(battle->wallHealth().Dead()) << "after " << frames << " frames the wall has "
-                                           << battle->WallHP() << " hit points";
+  ASSERT_TRUE(battle->wallHealth().Dead())
+      << "after " << frames << " frames the wall has " << battle->WallHP() << " hit points";
   EXPECT_EQ(battle->WallHP(), 0);
   // The killing blow took the last hit points: the hits before it left some.
   const int landed = arrowsLoosed_ - battle->EnemyArrowsInFlight();

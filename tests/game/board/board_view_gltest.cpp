@@ -16,15 +16,12 @@
 #include "engine/render/camera_screen_mapping.h"
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
-#include "game/scene/board_scene.h"
 #include "game/board/building_shop_controller.h"
 #include "game/board/dragging_controller.h"
 #include "game/board/pipe.h"
 #include "game/content/content_loader.h"
-#include "game/scene/content_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/content/so_holder.h"
-#include "game/scene/game_scene.h"
 #include "game/core/task_queue.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
@@ -34,6 +31,9 @@
 #include "game/flow/menu_state.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/scene/board_scene.h"
+#include "game/scene/content_scene.h"
+#include "game/scene/game_scene.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/tutorials/tutorial_controller.h"
 
@@ -141,10 +141,7 @@ TEST_F(BoardViewGl, TheSetupBoardDrawsItsCellsChainWeaponShopAndHeldBuilding) {
   script.Wait(20);
   RenderSeconds(0.8f);
 
-  if (const char* dir = std::getenv("PG_SCREENSHOT_DIR")) {
-    std::string error;
-    EXPECT_TRUE(render->SaveScreenshot(std::string(dir) + "/board-setup.png", &error)) << error;
-  }
+  SaveScreenshot("board-setup.png");
   EXPECT_TRUE(Bluish(PixelAtWorld(At(7)))) << "filled liquid in the straight pipe";
   EXPECT_TRUE(Reddish(PixelAtWorld(shop->trashSlot->transform().position().xy() + Vec2{0, 0.5f})))
       << "the trash";
@@ -168,7 +165,8 @@ TEST_F(BoardViewGl, AnOfferDraggedWithTheWindowsMouseLandsOnTheCell) {
   // Viewport points with y down, as the window reports them.
   auto windowPoint = [](Vec2 yUp) { return Vec2{yUp.x, static_cast<float>(Screen::height()) - yUp.y}; };
   const Vec2 from = windowPoint(mapping.WorldToScreen(offer->transform().position().xy()));
-  const Vec2 to = windowPoint(mapping.WorldToScreen(At(11)) - Vec2{0, DraggingController::Instance()->fingerOffset});
+  const Vec2 to =
+      windowPoint(mapping.WorldToScreen(At(11)) - Vec2{0, DraggingController::Instance()->fingerOffset});
 
   window->PostMouseEvent(WindowPointerEvent::Kind::Down, from);
   RenderFrame();

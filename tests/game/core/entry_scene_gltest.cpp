@@ -8,8 +8,8 @@
 #include "common/gl_fixture.h"
 #include "engine/core/scene_loader.h"
 #include "engine/platform/publisher_sdk.h"
-#include "game/scene/entry_scene.h"
 #include "game/core/entry_scene_controller.h"
+#include "game/scene/entry_scene.h"
 
 namespace pg {
 namespace {
@@ -47,12 +47,6 @@ class EntrySceneGl : public test::GlFixture {
     }
     return false;
   }
-  void MaybeSave(const char* name) {
-    if (const char* dir = std::getenv("PG_SCREENSHOT_DIR")) {
-      std::string error;
-      EXPECT_TRUE(render->SaveScreenshot(std::string(dir) + "/" + name, &error)) << error;
-    }
-  }
   Vec2 FillPoint(float x) const { return {x, entry_layout::kBarY + entry_layout::kBarFillY}; }
 
   PublisherSdk sdk;
@@ -62,7 +56,7 @@ class EntrySceneGl : public test::GlFixture {
 
 TEST_F(EntrySceneGl, HalfFullBarShowsFillOnTheLeftTrackOnTheRightAndBackdropAround) {
   ASSERT_TRUE(RunUntilText("50%"));
-  MaybeSave("loading-50.png");
+  SaveScreenshot("loading-50.png");
   // Half of the 9.8-unit track from its left end at -4.9 is filled.
   EXPECT_TRUE(test::Near(PixelAtWorld(FillPoint(-4.0f)), kFill));
   EXPECT_TRUE(test::Near(PixelAtWorld(FillPoint(-1.0f)), kFill));
@@ -74,7 +68,7 @@ TEST_F(EntrySceneGl, HalfFullBarShowsFillOnTheLeftTrackOnTheRightAndBackdropArou
 
 TEST_F(EntrySceneGl, CompleteBarIsFilledToTheRightEnd) {
   ASSERT_TRUE(RunUntilText("COMPLETE"));
-  MaybeSave("loading-complete.png");
+  SaveScreenshot("loading-complete.png");
   EXPECT_TRUE(test::Near(PixelAtWorld(FillPoint(-4.0f)), kFill));
   EXPECT_TRUE(test::Near(PixelAtWorld(FillPoint(4.2f)), kFill));
   EXPECT_TRUE(test::Near(PixelAtWorld({5.6f, entry_layout::kBarY - 2.0f}), kGround));

@@ -64,22 +64,7 @@ class WallViewGl : public test::GlFixture {
   }
   // Writes the band of the frame around the wall (the field's width, world y 1.5 to
   // 10.5), so the picture shows the wall rather than the empty field around it.
-  void Save(const char* name) {
-    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
-    if (!dir) return;
-    int w = 0, h = 0;
-    const std::vector<uint8_t> frame = render->ReadPixels(&w, &h);
-    const Camera* cam = Camera::main();
-    int top = static_cast<int>(cam->WorldToScreenPoint({0, 10.5f}).y);
-    int bottom = static_cast<int>(cam->WorldToScreenPoint({0, 1.5f}).y);
-    if (top > bottom) std::swap(top, bottom);
-    top = std::max(top, 0), bottom = std::min(bottom, h);
-    const size_t rowBytes = static_cast<size_t>(w) * 4;
-    const std::vector<uint8_t> band(frame.begin() + static_cast<std::ptrdiff_t>(rowBytes * top),
-                                    frame.begin() + static_cast<std::ptrdiff_t>(rowBytes * bottom));
-    std::string error;
-    EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, w, bottom - top, band, &error)) << error;
-  }
+  void Save(const char* name) { SaveScreenshot(name, 10.5f, 1.5f); }
   Vec2 Line() const { return wall->wallTargetTransform->transform().position().xy(); }
 
   ScopedLogCapture quiet;

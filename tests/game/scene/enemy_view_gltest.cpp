@@ -71,22 +71,7 @@ class EnemyViewGl : public test::GlFixture, public ::testing::WithParamInterface
   }
 
   // The band of the frame over the wave (world y 6 to 16).
-  void Save(const std::string& name) {
-    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
-    if (!dir) return;
-    int w = 0, h = 0;
-    const std::vector<uint8_t> frame = render->ReadPixels(&w, &h);
-    const Camera* cam = Camera::main();
-    int top = static_cast<int>(cam->WorldToScreenPoint({0, 16.0f}).y);
-    int bottom = static_cast<int>(cam->WorldToScreenPoint({0, 6.0f}).y);
-    if (top > bottom) std::swap(top, bottom);
-    top = std::max(top, 0), bottom = std::min(bottom, h);
-    const size_t rowBytes = static_cast<size_t>(w) * 4;
-    const std::vector<uint8_t> band(frame.begin() + static_cast<std::ptrdiff_t>(rowBytes * top),
-                                    frame.begin() + static_cast<std::ptrdiff_t>(rowBytes * bottom));
-    std::string error;
-    EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, w, bottom - top, band, &error)) << error;
-  }
+  void Save(const std::string& name) { SaveScreenshot(name, 16.0f, 6.0f); }
 
   ScopedLogCapture quiet;
   Scene* scene = nullptr;

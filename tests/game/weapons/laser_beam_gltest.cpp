@@ -111,10 +111,7 @@ TEST_F(LaserBeamGl, EachBeamRunsFromItsPaleMuzzleColourToItsRarityColour) {
   for (int i = 0; i < 90; ++i) RenderFrame();
   for (LaserShooter* laser : lasers) ASSERT_TRUE(laser->lockedOnTarget);
 
-  if (const char* dir = std::getenv("PG_SCREENSHOT_DIR")) {
-    std::string error;
-    EXPECT_TRUE(render->SaveScreenshot(std::string(dir) + "/laser-beams.png", &error)) << error;
-  }
+  SaveScreenshot("laser-beams.png");
   // Rare ends blue, Relic red; both start near white.
   const test::Rgb rareEnd = PixelAtWorld(OnBeam(*lasers[2], 0.8f));
   const test::Rgb relicEnd = PixelAtWorld(OnBeam(*lasers[5], 0.8f));

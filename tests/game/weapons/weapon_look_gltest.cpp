@@ -146,10 +146,7 @@ TEST_F(WeaponLookGl, EveryWeaponAndProjectileShowsEachRarity) {
     RenderFrame();
   }
 
-  if (const char* dir = std::getenv("PG_SCREENSHOT_DIR")) {
-    std::string error;
-    EXPECT_TRUE(render->SaveScreenshot(std::string(dir) + "/weapons-sheet.png", &error)) << error;
-  }
+  SaveScreenshot("weapons-sheet.png");
 
   // The bomb cannon's round plate shows the base colour of each rarity on the top
   // of its stack, between the trim and the rim.
