@@ -1,5 +1,6 @@
 #include "game/core/initialization_controller.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -45,8 +46,10 @@ void InitializationController::Start() {
   if (!isPrimary_) return;
   hasError_ = false;
   for (const ControllerSlot& slot : order) Init(slot, false);
-  if (hasError_) TovLog::LogWarning("Initialization finished with some errors!", this);
-  else TovLog::Log("Initialization finished!", this);
+  if (hasError_)
+    TovLog::LogWarning("Initialization finished with some errors!", this);
+  else
+    TovLog::Log("Initialization finished!", this);
   if (finish) finish(*this);
 }
 
@@ -66,13 +69,17 @@ void InitializationController::Init(const ControllerSlot& slot, bool initSpecifi
                          found ? static_cast<const Object*>(found) : this);
     }
     if (found) {
-      if (auto* init = dynamic_cast<IInitializable*>(found)) init->Init();
-      else TovLog::LogError(name + " does not implement IInitializable", found);
+      if (auto* init = dynamic_cast<IInitializable*>(found))
+        init->Init();
+      else
+        TovLog::LogError(name + " does not implement IInitializable", found);
       return;
     }
     if (Component* elsewhere = FindInScenes(slot)) {
-      if (auto* init = dynamic_cast<IInitializable*>(elsewhere)) init->Init();
-      else TovLog::LogError(name + " does not implement IInitializable", this);
+      if (auto* init = dynamic_cast<IInitializable*>(elsewhere))
+        init->Init();
+      else
+        TovLog::LogError(name + " does not implement IInitializable", this);
       return;
     }
     TovLog::LogError(name + " is missing in the scene!", this);
@@ -87,19 +94,12 @@ void InitializationController::Init(const ControllerSlot& slot, bool initSpecifi
 }
 
 void InitializationController::RememberMissing(const void* key) {
-  if (!key) return;  // a controller not written yet is never asked for
-  for (Miss& m : misses_)
-    if (m.key == key) {
-      m.controllersMade = controllersMade_;
-      return;
-    }
-  misses_.push_back({key, controllersMade_});
+  // A controller not written yet is never asked for.
+  if (key && !KnownMissing(key)) misses_.push_back(key);
 }
 
 bool InitializationController::KnownMissing(const void* key) const {
-  for (const Miss& m : misses_)
-    if (m.key == key) return m.controllersMade == controllersMade_;
-  return false;
+  return std::find(misses_.begin(), misses_.end(), key) != misses_.end();
 }
 
 }  // namespace pg

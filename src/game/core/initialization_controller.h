@@ -3,10 +3,9 @@
 // start it initialises the controllers of its order, one by one, then runs its
 // finishing step (the game enters its menu there). The composition root sets both.
 // A controller it found missing (none in the scene, or only on inactive objects)
-// is not searched for again until another controller has been made: code that
-// reaches a missing controller at every shot must not search the whole scene and
-// log its absence each time.
-#include <cstdint>
+// is not searched for again until one of its kind is enabled: code that reaches a
+// missing controller at every shot must not search the whole scene and log its
+// absence each time.
 #include <span>
 #include <string>
 #include <vector>
@@ -33,22 +32,22 @@ class InitializationController final : public ComponentOf<InitializationControll
   bool hasError() const { return hasError_; }
 
   // Initialises controller T out of turn (reached through its Instance()).
-  template <class T> void InitSpecificController() { InitSpecific(ControllerKey<T>()); }
+  template <class T>
+  void InitSpecificController() {
+    InitSpecific(ControllerKey<T>());
+  }
 
-  // Told of every controller made, added or copied, in any engine: only a change
-  // signal for the misses remembered above.
-  static void NoteControllerMade() { ++controllersMade_; }
+  // A controller of kind T was enabled: the next request for T searches again.
+  template <class T>
+  void ForgetMissing() {
+    std::erase(misses_, static_cast<const void*>(ControllerKey<T>()));
+  }
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  struct Miss {
-    const void* key;
-    uint64_t controllersMade;  // the count when the search found nothing
-  };
-
   void InitSpecific(const void* key);
   void Init(const ControllerSlot& slot, bool initSpecific);
   void RememberMissing(const void* key);
@@ -56,8 +55,7 @@ class InitializationController final : public ComponentOf<InitializationControll
 
   bool hasError_ = false;
   bool isPrimary_ = false;
-  Transient<std::vector<Miss>> misses_;
-  static inline uint64_t controllersMade_ = 0;
+  Transient<std::vector<const void*>> misses_;  // keys of the controllers found missing
 };
 
 }  // namespace pg

@@ -5,7 +5,7 @@
 // The instance lives in the current engine's scene singletons: it reads as absent
 // once the controller is destroyed or its scene unloaded, and a later Instance()
 // then initialises a replacement. A controller the start-up controller found
-// missing reads as absent without a new search until another controller is made.
+// missing reads as absent without a new search until one of its kind is enabled.
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -31,10 +31,7 @@ class MonoSingleton : public Component, public IInitializable {
   }
   static bool IsInitialized() { return Engine::HasCurrent() && Engine::Current().singletons().Find<T>(); }
 
-  MonoSingleton() { InitializationController::NoteControllerMade(); }
-
   std::unique_ptr<Component> Clone() const override {
-    InitializationController::NoteControllerMade();
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
 
@@ -52,6 +49,12 @@ class MonoSingleton : public Component, public IInitializable {
 
  protected:
   virtual void OnInitialized() = 0;
+  // Enabled, it can be found: the start-up controller searches for its kind again.
+  void OnEnable() override {
+    if (!Engine::HasCurrent()) return;
+    if (InitializationController* init = Engine::Current().singletons().Find<InitializationController>())
+      init->template ForgetMissing<T>();
+  }
 };
 
 }  // namespace pg

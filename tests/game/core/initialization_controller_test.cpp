@@ -120,8 +120,8 @@ TEST_F(InitializationControllerTest, ControllerReachedEarlyIsSetUpOnTheSpotAndOn
     capture.sink().entries.clear();
 
     GameObject* root = nullptr;
-    AddStartup<Controller<FakeSettings, "SettingsController">, Controller<FakeCurrency, "CurrencyController">>(
-        s, root);
+    AddStartup<Controller<FakeSettings, "SettingsController">,
+               Controller<FakeCurrency, "CurrencyController">>(s, root);
     auto& settings = s.CreateObject("Settings", root).AddComponent<FakeSettings>();
     GameObject& currencyHome = c.belowStartup ? s.CreateObject("Currency", root) : s.CreateObject("Currency");
     auto& currency = currencyHome.AddComponent<FakeCurrency>();
@@ -146,7 +146,8 @@ TEST_F(InitializationControllerTest, ControllerReachedEarlyIsSetUpOnTheSpotAndOn
 
 TEST_F(InitializationControllerTest, ThrowingSetUpIsReportedAndTheMenuIsStillEntered) {
   GameObject* root = nullptr;
-  AddStartup<Controller<FakeSound, "SoundController">, Controller<GameController, "GameController">>(scene, root);
+  AddStartup<Controller<FakeSound, "SoundController">, Controller<GameController, "GameController">>(scene,
+                                                                                                     root);
   auto& sound = scene.CreateObject("Sound", root).AddComponent<FakeSound>();
   sound.setUp = [] { throw std::runtime_error("speaker on fire"); };
   AddGameFlow(scene, *root);
@@ -205,7 +206,8 @@ TEST_F(InitializationControllerTest, DestroyedControllerReadsAsAbsentAndAReplace
 // later is still found.
 TEST_F(InitializationControllerTest, ControllerMissingAtStartUpIsNotSearchedForAgainUntilOneIsMade) {
   GameObject* root = nullptr;
-  AddStartup<Controller<FakeSound, "SoundController">, Controller<GameController, "GameController">>(scene, root);
+  AddStartup<Controller<FakeSound, "SoundController">, Controller<GameController, "GameController">>(scene,
+                                                                                                     root);
   AddGameFlow(scene, *root);
   root->SetActive(true);
   RunFrames();
@@ -219,6 +221,25 @@ TEST_F(InitializationControllerTest, ControllerMissingAtStartUpIsNotSearchedForA
   EXPECT_TRUE(capture.sink().entries.empty());
 
   auto& sound = scene.CreateObject("Sound", root).AddComponent<FakeSound>();
+  EXPECT_EQ(FakeSound::Instance(), &sound);
+  EXPECT_EQ(sound.setUps, 1);
+}
+
+// A controller that sat on an inactive object at start-up is found once its object
+// is switched on.
+TEST_F(InitializationControllerTest, ControllerMissingAtStartUpIsFoundOnceItsObjectIsActivated) {
+  GameObject* root = nullptr;
+  AddStartup<Controller<FakeSound, "SoundController">, Controller<GameController, "GameController">>(scene,
+                                                                                                     root);
+  AddGameFlow(scene, *root);
+  GameObject& holder = scene.CreateObject("Sound", root);
+  holder.SetActive(false);
+  auto& sound = holder.AddComponent<FakeSound>();
+  root->SetActive(true);
+  RunFrames();
+  ASSERT_EQ(FakeSound::Instance(), nullptr);
+
+  holder.SetActive(true);
   EXPECT_EQ(FakeSound::Instance(), &sound);
   EXPECT_EQ(sound.setUps, 1);
 }
