@@ -12,14 +12,14 @@
 #include "engine/log/log.h"
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
-#include "game/scene/board_scene.h"
 #include "game/board/building_shop_controller.h"
 #include "game/board/liquid_emitter.h"
 #include "game/board/pipe.h"
 #include "game/content/content_loader.h"
-#include "game/scene/content_scene.h"
 #include "game/content/prefab_holder.h"
 #include "game/flow/game_controller.h"
+#include "game/scene/board_scene.h"
+#include "game/scene/content_scene.h"
 
 namespace pg {
 namespace {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/platform/data_folder.h"
@@ -33,6 +34,7 @@
 #include "game/enemies/health_manager.h"
 #include "game/weapons/laser_shooter.h"
 #include "game/weapons/projectile_pool.h"
+#include "game/weapons/shooter_controller.h"
 #include "game/weapons/shooter_kinds.h"
 #include "game/weapons/storm_pebble_projectile.h"
 #include "game/weapons/weapon.h"
@@ -45,48 +47,10 @@ namespace {
 constexpr int kEnemies = 200;
 constexpr int kToughHP = 1 << 28;  // outlasts any run of the benchmark
 
+using bench::Content;
+using bench::QuietLog;
+using bench::TempDataFolder;
 using ridge::Piece;
-
-// A data folder of its own for the battle's saves, removed afterwards.
-class TempDataFolder {
- public:
-  TempDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pg-fire-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    platform::SetDataFolderOverride(path_);
-  }
-  ~TempDataFolder() {
-    platform::SetDataFolderOverride({});
-    std::filesystem::remove_all(path_);
-  }
-  TempDataFolder(const TempDataFolder&) = delete;
-  TempDataFolder& operator=(const TempDataFolder&) = delete;
-
- private:
-  std::filesystem::path path_;
-};
-
-// Drops the log for the benchmark's lifetime: the scene's start-up notes and
-// anything the battle reports would otherwise pile up in memory.
-class QuietLog {
- public:
-  QuietLog() : previous_(log::SetSinks({std::make_shared<Drop>()})) {}
-  ~QuietLog() { log::SetSinks(std::move(previous_)); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-
- private:
-  struct Drop final : LogSink {
-    void Write(const LogEntry&) override {}
-  };
-  std::vector<std::shared_ptr<LogSink>> previous_;
-};
-
-const ContentDatabase& Content() {
-  static const std::unique_ptr<ContentDatabase> content = LoadContent(PG_ASSETS_DIR).content;
-  return *content;
-}
 
 class HeavyFire {
  public:
@@ -100,10 +64,10 @@ class HeavyFire {
       weapons_.push_back(&w);
       if (auto* storm = dynamic_cast<StormSpitterr*>(w.shooter.TryGet())) storms_.push_back(storm);
     }
-    // The liquid runs down the chain; the battle registers only fed weapons.
+    // The liquid runs down the chain; only fed weapons fire.
     auto fed = [&](const Piece& p) { return battle_.IsFed(p.cell); };
-    battle_.RunUntil([&] { return std::all_of(std::begin(ridge::kWeapons), std::end(ridge::kWeapons), fed); },
-                     60 * 30);
+    allFed_ = battle_.RunUntil(
+        [&] { return std::all_of(std::begin(ridge::kWeapons), std::end(ridge::kWeapons), fed); }, 60 * 30);
 
     // The level as authored, its first wave a horde of 200.
     level_ = *battle_.level();
@@ -150,6 +114,10 @@ class HeavyFire {
   }
 
   bool InBattle() const { return battle_.InBattle(); }
+  // Every weapon of the armament fed and taking part in the wave.
+  bool FullyArmed() const {
+    return allFed_ && battle_.shooters().weapons.size() == std::size(ridge::kWeapons);
+  }
   int LivingEnemies() const { return static_cast<int>(battle_.LivingEnemies().size()); }
   size_t LiveProjectiles() const { return battle_.LiveProjectiles(); }
   bool BeamOut() const {
@@ -178,6 +146,7 @@ class HeavyFire {
   std::vector<Weapon*> weapons_;
   std::vector<StormSpitterr*> storms_;
   ProjectilePool* pool_ = nullptr;
+  bool allFed_ = false;
 };
 
 void BM_HeavyFireFrame(benchmark::State& state) {
@@ -191,6 +160,7 @@ void BM_HeavyFireFrame(benchmark::State& state) {
     inFlightAfter += static_cast<double>(fire.LiveProjectiles());
     beamFrames += fire.BeamOut() ? 1 : 0;
   }
+  if (!fire.FullyArmed()) state.SkipWithError("not every weapon was fed and in the wave");
   if (!fire.InBattle() || fire.LivingEnemies() != kEnemies) state.SkipWithError("the battle did not hold");
   const auto frames = static_cast<double>(state.iterations());
   state.counters["enemies"] = fire.LivingEnemies();

@@ -25,7 +25,8 @@ struct Crowd {
   explicit Crowd(int count) {
     for (int i = 0; i < count; ++i) {
       GameObject& g = scene.CreateObject("enemy");
-      g.transform().SetPosition({static_cast<float>(i % 30) * 0.6f - 9, 20 + static_cast<float>(i / 30) * 0.6f, 0});
+      g.transform().SetPosition(
+          {static_cast<float>(i % 30) * 0.6f - 9, 20 + static_cast<float>(i / 30) * 0.6f, 0});
       NavAgent& agent = g.AddComponent<NavAgent>();
       agent.speed = 1.5f + static_cast<float>(i % 5) * 0.2f;
       agent.radius = 0.35f;

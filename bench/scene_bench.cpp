@@ -73,7 +73,11 @@ void BM_FrameWithWaitingRoutinesAndTweens(benchmark::State& state) {
   for (auto _ : state) engine.Frame(kFrame);
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_FrameWithWaitingRoutinesAndTweens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithWaitingRoutinesAndTweens)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // One whole engine frame over 5,000 objects with an Update each, 4,000 of them
 // pooled: inactive, waiting for reuse.
