@@ -80,7 +80,8 @@ void ScriptedBattle::ChooseLevel(int levelIndex, int firstWave) {
   GameController& g = game();
   g.currentLevelIndex = levelIndex;
   UpdateEquippedCardsCP();
-  Need(CurrencyController::Instance(), "CurrencyController").OverrideAmount(kStartingCoins, CurrencyType::Coin, false);
+  Need(CurrencyController::Instance(), "CurrencyController")
+      .OverrideAmount(kStartingCoins, CurrencyType::Coin, false);
   level_ = Need(LevelController::Instance(), "LevelController").GetCurrentLevel();
   if (!level_) throw std::logic_error("scripted battle: no level to play");
   // The controller's start-up lowered its scene value by one: N - 1 starts at wave N.
@@ -89,7 +90,7 @@ void ScriptedBattle::ChooseLevel(int levelIndex, int firstWave) {
   board().InstantiateBoard(level_->BoardData());
   Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnEnterBattle = true;
   RunFrames();  // the machine reads the flag: building setup
-  if (!dynamic_cast<IBuildingSetup*>(Flow().GetCurrentState()))
+  if (!Flow().IsIn<IBuildingSetup>())
     throw std::logic_error("scripted battle: the flow did not enter building setup");
   g.ToggleAllowPlayerInput(true);
   RunGameSeconds(kBoardRevealSeconds);
@@ -138,7 +139,7 @@ Weapon& ScriptedBattle::PlaceWeapon(std::string_view weaponId, int cell) {
 }
 
 void ScriptedBattle::StartWave() {
-  if (!dynamic_cast<IBuildingSetup*>(Flow().GetCurrentState()))
+  if (!Flow().IsIn<IBuildingSetup>())
     throw std::logic_error("scripted battle: a wave starts from building setup");
   Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnWaveStart = true;
   RunFrames();  // the machine reads the flag: battle
@@ -155,7 +156,7 @@ void ScriptedBattle::StartWave() {
 void ScriptedBattle::EndWave() {
   Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnWaveEnd = true;
   RunFrames();  // the machine reads the flag: building setup
-  if (!dynamic_cast<IBuildingSetup*>(Flow().GetCurrentState()))
+  if (!Flow().IsIn<IBuildingSetup>())
     throw std::logic_error("scripted battle: the flow did not go back to building setup");
   // What entering building setup does for the battle's controllers.
   shooters().ClearShooters();
@@ -176,7 +177,9 @@ void ScriptedBattle::RunGameSeconds(float seconds) {
 }
 
 GameController& ScriptedBattle::game() const { return Need(GameController::Instance(), "GameController"); }
-BoardController& ScriptedBattle::board() const { return Need(BoardController::Instance(), "BoardController"); }
+BoardController& ScriptedBattle::board() const {
+  return Need(BoardController::Instance(), "BoardController");
+}
 WallController& ScriptedBattle::wall() const { return Need(WallController::Instance(), "WallController"); }
 HealthManager& ScriptedBattle::wallHealth() const { return Need(wall().Health(), "wall HealthManager"); }
 EnemyWaveController& ScriptedBattle::waves() const {
@@ -209,7 +212,7 @@ std::vector<Enemy*> ScriptedBattle::LivingEnemies() const {
 
 int ScriptedBattle::BattlesLost() const { return game().battlesLost(); }
 int ScriptedBattle::BattlesWon() const { return game().battlesWon(); }
-bool ScriptedBattle::InBattle() const { return dynamic_cast<IBattle*>(Flow().GetCurrentState()) != nullptr; }
+bool ScriptedBattle::InBattle() const { return Flow().IsIn<IBattle>(); }
 
 size_t ScriptedBattle::LiveProjectiles() const {
   const PoolController& pools = Need(PoolController::Instance(), "PoolController");

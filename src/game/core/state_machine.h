@@ -65,6 +65,10 @@ class StateMachine : public ComponentOf<StateMachine> {
   }
 
   IState* GetCurrentState() const { return currentState_.get(); }
+  template <class T>
+  bool IsIn() const {
+    return dynamic_cast<const T*>(currentState_.get()) != nullptr;
+  }
   // Object name and type of the current state, for inspection only.
   const std::string& DEBUG_CurrentState() const { return debugCurrentState_; }
   StatePropertiesManager* statePropertiesManager() const { return statePropertiesManager_.get(); }

@@ -17,6 +17,7 @@
 #include "game/enemies/health_manager.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_flow_queries.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/ui/panel_controller.h"
@@ -139,11 +140,7 @@ void WallController::UpgradeWall() {
   if (GetVisualStage(level) != stageBefore) AnimateWallSmallJump();
 }
 
-bool WallController::InBattle() const {
-  const GameController* game = GameController::Instance();
-  const GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
-  return machine && dynamic_cast<const IBattle*>(machine->GetCurrentState());
-}
+bool WallController::InBattle() const { return GameFlowIsIn<IBattle>(); }
 
 void WallController::OnTakeDamage(int damage, Vec2 damagePos) {
   HealthManager* health = Health();

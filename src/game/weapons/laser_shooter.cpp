@@ -9,7 +9,7 @@
 #include "engine/time/time.h"
 #include "game/enemies/enemy.h"
 #include "game/flow/battle_state.h"
-#include "game/flow/game_controller.h"
+#include "game/flow/game_flow_queries.h"
 #include "game/progression/rarity_controller.h"
 #include "game/weapons/weapon.h"
 
@@ -18,12 +18,6 @@ namespace {
 
 // Fixed steps accumulate 0.02 s in float: a tick due "now" may be a rounding away.
 constexpr float kTickTolerance = 1e-5f;
-
-bool InBattle() {
-  const GameController* game = GameController::Instance();
-  const GameFlowStateMachine* flow = game ? game->gameFlowStateMachine() : nullptr;
-  return flow && dynamic_cast<const IBattle*>(flow->GetCurrentState()) != nullptr;
-}
 
 // Critically damped smoothing of a point toward a goal, no speed limit; it never
 // passes the goal. A step of no time moves nothing.
@@ -139,7 +133,7 @@ void LaserShooter::FixedUpdate() {
   const float dt = GameTime().deltaTime();
   // In every phase: a timer left running when the battle ends finishes its loops.
   AdvanceDamageTimer(dt);
-  if (!InBattle()) {
+  if (!GameFlowIsIn<IBattle>()) {
     if (laserFiring) StopBeam();
     return;
   }
@@ -212,7 +206,7 @@ void LaserShooter::ApplyDamageToEnemy() {
 }
 
 void LaserShooter::StopBeam() {
-  if (!InBattle()) {
+  if (!GameFlowIsIn<IBattle>()) {
     // Hidden at once; a running damage timer is left to finish its loops.
     if (LineRenderer* l = line()) l->SetPosition(0, MuzzlePosition());
     HideBeam();

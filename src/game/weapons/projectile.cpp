@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <span>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -17,7 +17,7 @@
 #include "game/enemies/enemy.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
-#include "game/flow/game_controller.h"
+#include "game/flow/game_flow_queries.h"
 #include "game/weapons/projectile_pool.h"
 
 namespace pg {
@@ -26,21 +26,12 @@ namespace {
 constexpr float kHitRadius = 0.5f;
 constexpr size_t kHitBufferSize = 32;
 
-template <class State>
-bool InFlowState() {
-  GameController* game = GameController::Instance();
-  GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
-  return machine && dynamic_cast<State*>(machine->GetCurrentState()) != nullptr;
-}
-
 float SignedAngleFromUp(Vec2 v) { return std::atan2(-v.x, v.y) / math::kDeg2Rad; }
 
 }  // namespace
 
-bool GameFlowInBattle() { return InFlowState<IBattle>(); }
-bool GameFlowInBuildingSetup() { return InFlowState<IBuildingSetup>(); }
-bool Projectile::InBattle() { return GameFlowInBattle(); }
-bool Projectile::InBuildingSetup() { return GameFlowInBuildingSetup(); }
+bool Projectile::InBattle() { return GameFlowIsIn<IBattle>(); }
+bool Projectile::InBuildingSetup() { return GameFlowIsIn<IBuildingSetup>(); }
 
 Rigidbody2D* Projectile::rb() {
   if (!rb_) rb_ = GetComponent<Rigidbody2D>();

@@ -38,7 +38,7 @@ class Projectile : public Component,
  public:
   struct RarityVisualEntry {
     Rarity rarity = Rarity::Common;
-    std::string visualObject;  // sprite name
+    std::string visualObject;           // sprite name
     Color trailColor = Color::White();  // trail and glow
   };
 
@@ -145,9 +145,5 @@ class Projectile : public Component,
   friend class ProjectilePool;
   int liveSlot_ = -1;  // index in the pool's registry while out
 };
-
-// The game-flow state checks shared by the weapons.
-bool GameFlowInBattle();
-bool GameFlowInBuildingSetup();
 
 }  // namespace pg

@@ -18,7 +18,7 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/flow/building_setup_state.h"
-#include "game/flow/game_controller.h"
+#include "game/flow/game_flow_queries.h"
 #include "game/weapons/squisher.h"
 #include "game/weapons/weapon.h"
 
@@ -55,11 +55,7 @@ void Shooter::Init(const WeaponDataSO* data, Renderer* fillRenderer, Weapon* own
 
 void Shooter::OnIntialized() { squisher_ = gameObject().GetComponentInChildren<Squisher>(true); }
 
-bool Shooter::InBuildingSetup() const {
-  GameController* game = GameController::Instance();
-  GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
-  return machine && dynamic_cast<IBuildingSetup*>(machine->GetCurrentState()) != nullptr;
-}
+bool Shooter::InBuildingSetup() const { return GameFlowIsIn<IBuildingSetup>(); }
 
 // ---- feed and pistons ----
 
@@ -110,7 +106,8 @@ void Shooter::SetNumberOfAttachedPipes(int num, const std::vector<Pipe*>* attach
 }
 
 void Shooter::RetractPiston(const AttachedPiston& p) {
-  if (PistonLogic::Piston* piston = p.get()) p.logic->AnimatePiston(piston, 0, -1, kPistonMoveTime, Ease::OutQuad);
+  if (PistonLogic::Piston* piston = p.get())
+    p.logic->AnimatePiston(piston, 0, -1, kPistonMoveTime, Ease::OutQuad);
 }
 
 void Shooter::NotifyPistonBottomCheck() {
@@ -182,7 +179,8 @@ void Shooter::OnPistonPeak(const AttachedPiston& struck) {
   // A strike still under way when its piston was detached (a pipe removed, the
   // weapon lifted) reaches its peak all the same; it does not count, and with
   // nothing attached there would be no strike rate to charge by.
-  const bool attached = std::find(attachedPistons.begin(), attachedPistons.end(), struck) != attachedPistons.end();
+  const bool attached =
+      std::find(attachedPistons.begin(), attachedPistons.end(), struck) != attachedPistons.end();
   const PistonLogic::Piston* piston = struck.get();
   if (!attached || !piston || !weaponData) return;
   const Enums::Location location = piston->location;
@@ -205,10 +203,18 @@ void Shooter::Squash(Enums::Location location) {
   Squisher* s = squisher_.TryGet();
   if (!s) return;
   switch (location) {
-    case Enums::Location::Bottom: s->HitDown(); break;
-    case Enums::Location::Left: s->HitLeft(); break;
-    case Enums::Location::Top: s->HitUp(); break;
-    case Enums::Location::Right: s->HitRight(); break;
+    case Enums::Location::Bottom:
+      s->HitDown();
+      break;
+    case Enums::Location::Left:
+      s->HitLeft();
+      break;
+    case Enums::Location::Top:
+      s->HitUp();
+      break;
+    case Enums::Location::Right:
+      s->HitRight();
+      break;
   }
 }
 
@@ -253,7 +259,8 @@ void Shooter::OnFillFinished() {
 
 void Shooter::DryFire() {
   if (ParticleSystem* p = shootParticle_.TryGet()) p->Play();
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(kShootSound, kShootPitch, -1, kDryShotVolume);
+  if (SoundController* sound = SoundController::Instance())
+    sound->PlaySound(kShootSound, kShootPitch, -1, kDryShotVolume);
   ResetCharge();
 }
 
@@ -279,11 +286,14 @@ Enemy* Shooter::GetTargetEnemy() const {
   const Vec3 p = transform().position();
   const Vec2 here{p.x, p.y};
   switch (targetSelectionType) {
-    case TargetSelectionType::CLOSEST: return waves->GetClosestEnemy(here, weaponData->attackRange, nullptr);
-    case TargetSelectionType::RANDOM: return waves->GetRandomEnemy();
+    case TargetSelectionType::CLOSEST:
+      return waves->GetClosestEnemy(here, weaponData->attackRange, nullptr);
+    case TargetSelectionType::RANDOM:
+      return waves->GetRandomEnemy();
     case TargetSelectionType::CLOSEST_MAXHEALTH:
       return waves->GetClosestMostMaxHealthEnemy(here, weaponData->attackRange);
-    case TargetSelectionType::NONE: return nullptr;
+    case TargetSelectionType::NONE:
+      return nullptr;
   }
   return nullptr;
 }
@@ -303,7 +313,7 @@ void Shooter::AimAt(const Enemy* enemy) {
     targetLostTimer = 0;
     const Vec2 aim = enemy->AimPoint();
     const Vec3 from = rect->transform().position();
-    desired = std::atan2(aim.y - from.y, aim.x - from.x) * (180.0f / std::numbers::pi_v<float>) - 90.0f;
+    desired = std::atan2(aim.y - from.y, aim.x - from.x) * (180.0f / std::numbers::pi_v<float>)-90.0f;
   } else {
     targetLostTimer += GameTime().deltaTime();
     if (targetLostTimer < kTargetLostDelay) return;
@@ -324,7 +334,8 @@ void Shooter::Fire(Enemy*) {
   if (const Weapon* w = weapon.TryGet()) damage = w->GetDamage();
   currentState = State::Firing;
   if (ParticleSystem* p = shootParticle_.TryGet()) p->Emit(1);
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySound(kShootSound, kShootPitch, -1, kShotVolume);
+  if (SoundController* sound = SoundController::Instance())
+    sound->PlaySound(kShootSound, kShootPitch, -1, kShotVolume);
   Vibrations::VibrateTiny();
 }
 

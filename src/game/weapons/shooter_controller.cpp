@@ -5,7 +5,7 @@
 #include "game/board/board_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/flow/battle_state.h"
-#include "game/flow/game_controller.h"
+#include "game/flow/game_flow_queries.h"
 #include "game/weapons/weapon.h"
 
 namespace pg {
@@ -19,12 +19,6 @@ Shooter* ShooterInPlay(const Ref<Weapon>& ref) {
     return nullptr;
   Shooter* s = w->shooter.TryGet();
   return s && !s->destroyPending() && s->enabled() ? s : nullptr;
-}
-
-bool InBattle() {
-  GameController* game = GameController::Instance();
-  GameFlowStateMachine* machine = game ? game->gameFlowStateMachine() : nullptr;
-  return machine && dynamic_cast<IBattle*>(machine->GetCurrentState()) != nullptr;
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ void ShooterController::StopAllShooters() {
 }
 
 void ShooterController::Update() {
-  if (!InBattle()) return;
+  if (!GameFlowIsIn<IBattle>()) return;
   // By index with the length read anew: a shot may change the list. Each step
   // asks again whether the weapon is still in play, since an earlier weapon's
   // shot (or its own aim) may have destroyed or pooled it.

@@ -7,6 +7,8 @@
 #include "game/core/pool_controller.h"
 #include "game/effects/sound_controller.h"
 #include "game/enemies/enemy.h"
+#include "game/flow/battle_state.h"
+#include "game/flow/game_flow_queries.h"
 #include "game/weapons/bomb_cannon_projectile.h"
 #include "game/weapons/boomerang_projectile.h"
 #include "game/weapons/dagger_projectile.h"
@@ -83,7 +85,8 @@ const BookedShot::HitCallback& IgnoreHit() {
 }  // namespace
 
 void BombCannonShooter::Fire(Enemy* enemy) {
-  FireSingle<BombCannonProjectile>(*this, enemy, transform().position().xy(), &kBombSound, true, [](auto&) {});
+  FireSingle<BombCannonProjectile>(*this, enemy, transform().position().xy(), &kBombSound, true,
+                                   [](auto&) {});
 }
 
 void BoomerangGun::Fire(Enemy* enemy) {
@@ -117,7 +120,7 @@ void StormSpitterr::Fire(Enemy* enemy) {
 
 Routine StormSpitterr::Burst() {
   // The burst stops with the battle too: a lost battle calls no StopFiring.
-  while (cycleCount < 2 && GameFlowInBattle()) {
+  while (cycleCount < 2 && GameFlowIsIn<IBattle>()) {
     FireSmall();
     co_await WaitSeconds(timeBetweenShots);
   }
@@ -125,9 +128,7 @@ Routine StormSpitterr::Burst() {
   OnFireComplete();
 }
 
-bool StormSpitterr::IsBursting() const {
-  return burst_ && Engine::Current().routines().IsRunning(burst_);
-}
+bool StormSpitterr::IsBursting() const { return burst_ && Engine::Current().routines().IsRunning(burst_); }
 
 void StormSpitterr::FireSmall() {
   float radians = currentAngle * math::kDeg2Rad;
