@@ -50,7 +50,7 @@ void Projectile::SetOwner(BasePool* owner) {
 
 void Projectile::OnExitPool() {
   ++flight_;
-  if (TrailRenderer* trail = GetComponentInChildren<TrailRenderer>(true)) trail->Clear();
+  if (TrailRenderer* trail = trailRenderer.TryGet()) trail->Clear();
   gameObject().SetActive(true);
   if (Collider2D* c = coll()) c->SetIsTrigger(true);
   if (Rigidbody2D* body = rb()) body->SetVelocity({});

@@ -138,7 +138,7 @@ void StormSpitterr::FireSmall() {
     if (GameObject* rect = weaponRect.TryGet())
       rect->transform().SetRotation(Quat::FromZ(std::atan2(-dir.x, dir.y) / math::kDeg2Rad));
     p->FireInDirection(dir, MuzzleOf(*this), damage, RarityOf(*this), true);
-    if (TrailRenderer* trail = p->GetComponentInChildren<TrailRenderer>()) trail->Clear();
+    if (TrailRenderer* trail = p->trailRenderer.TryGet()) trail->Clear();
     Play(kStormSound);
   }
   UpdateAngle();
