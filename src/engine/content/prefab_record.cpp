@@ -1,5 +1,7 @@
 #include "engine/content/prefab_record.h"
 
+#include <algorithm>
+
 #include "engine/content/json_reader.h"
 
 namespace pg {
@@ -47,6 +49,20 @@ const PrefabComponent* PrefabNode::FindComponent(std::string_view type) const {
   for (const PrefabComponent& c : components)
     if (c.type == type) return &c;
   return nullptr;
+}
+
+const PrefabNode* PrefabNode::FindChild(std::string_view path) const {
+  const PrefabNode* node = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const auto child = std::find_if(node->children.begin(), node->children.end(),
+                                    [&](const PrefabNode& c) { return c.name == name; });
+    if (child == node->children.end()) return nullptr;
+    node = &*child;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return node;
 }
 
 PrefabRecord ParsePrefab(const nlohmann::json& document, std::string file, std::string assetName) {

@@ -47,6 +47,9 @@ struct PrefabNode {
 
   // The first component of that type on this node, or null.
   const PrefabComponent* FindComponent(std::string_view type) const;
+  // The node below this one at a path of child names ("Gfx/Trail"), this node for
+  // an empty path, or null.
+  const PrefabNode* FindChild(std::string_view path) const;
 };
 
 struct PrefabRecord {

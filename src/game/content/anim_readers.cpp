@@ -10,27 +10,6 @@
 #include "game/content/content_paths.h"
 
 namespace pg {
-namespace {
-
-// The node below `node` at a path of child names, or null.
-const PrefabNode* FindNode(const PrefabNode& node, std::string_view path) {
-  const PrefabNode* at = &node;
-  while (at && !path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    const PrefabNode* next = nullptr;
-    for (const PrefabNode& child : at->children)
-      if (child.name == name) {
-        next = &child;
-        break;
-      }
-    at = next;
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  }
-  return at;
-}
-
-}  // namespace
 
 void ContentLoader::ReadAnimClipAsset(const JsonReader& r, AnimClipAsset& out) {
   auto clip = ReadAnimClip(r, [](std::string_view name) { return IsAnimOperation(name); });
@@ -63,7 +42,7 @@ void ContentLoader::ReadTemplateAnimators(const PrefabRecord& record, std::vecto
       for (const AnimState& state : asset->controller->states) {
         if (!state.clip) continue;
         for (const AnimTrack& track : state.clip->tracks)
-          if (!FindNode(node, track.path))
+          if (!node.FindChild(track.path))
             r["controller"].Fail(fmt::format("its clip '{}' animates '{}', which is no child of '{}'",
                                              state.clip->name, track.path, node.name));
       }

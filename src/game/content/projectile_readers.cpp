@@ -11,25 +11,6 @@
 namespace pg {
 namespace {
 
-// The node at a path of child names from the root ("Gfx/Trail"); null when absent.
-const PrefabNode* FindNode(const PrefabNode& root, std::string_view path) {
-  const PrefabNode* node = &root;
-  while (!path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    const PrefabNode* next = nullptr;
-    for (const PrefabNode& child : node->children)
-      if (child.name == name) {
-        next = &child;
-        break;
-      }
-    if (!next) return nullptr;
-    node = next;
-    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  }
-  return node;
-}
-
 std::string KindList() {
   std::string kinds;
   for (std::string_view k : kProjectileKinds) kinds += (kinds.empty() ? "" : ", ") + std::string(k);
@@ -91,7 +72,7 @@ void ContentLoader::ReadProjectilePrefab(const PrefabRecord& record, ProjectileP
 
   // The rarity tint rewrites the first two colour keys of the trail's gradient.
   if (auto trail = r.Find("trailRenderer")) {
-    const PrefabNode* node = FindNode(record.root, trail->AsString());
+    const PrefabNode* node = record.root.FindChild(trail->AsString());
     const PrefabComponent* renderer = node ? node->FindComponent("TrailRenderer") : nullptr;
     if (!renderer) trail->Fail("names no object with a TrailRenderer");
     const JsonReader trailFields = renderer->Reader(record.file);
