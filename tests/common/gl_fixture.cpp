@@ -30,6 +30,16 @@ void GlFixture::TearDown() {
   engine.reset();
 }
 
+Camera& GlFixture::AddMainCamera(Scene& scene, Vec2 at, float orthographicSize, Color background) {
+  GameObject& cam = scene.CreateObject("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition({at, 0});
+  Camera& camera = cam.AddComponent<Camera>();
+  camera.orthographicSize = orthographicSize;
+  camera.backgroundColor = background;
+  return camera;
+}
+
 void GlFixture::RenderFrame(float delta) {
   engine->Frame(delta);
   pixels_ = render->ReadPixels(&pw_, &ph_);

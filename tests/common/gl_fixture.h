@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 
 namespace pg::test {
@@ -26,6 +27,9 @@ class GlFixture : public ::testing::Test {
   // Pixel under a world point seen by the main camera.
   Rgb PixelAtWorld(Vec2 world);
   void RenderFrame(float delta = 1.0f / 60);
+  // The scene's main camera at `at`, showing `orthographicSize` world units above
+  // and below its centre over `background`.
+  Camera& AddMainCamera(Scene& scene, Vec2 at, float orthographicSize, Color background);
   // With PG_SCREENSHOT_DIR set, writes the last frame there as `name`: the band
   // between two world heights seen by the main camera, or the whole frame.
   void SaveScreenshot(const std::string& name, float worldTop = kWholeFrame,

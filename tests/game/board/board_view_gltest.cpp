@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/content_fixture.h"
 #include "common/gl_fixture.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/log/log.h"
@@ -46,9 +47,7 @@ class BoardViewGl : public test::GlFixture {
     options.spritesFolder = PG_ASSETS_DIR "/sprites";
     test::GlFixture::SetUp();
     if (HasFatalFailure()) return;
-    ContentLoadResult loaded = LoadContent(PG_ASSETS_DIR);
-    ASSERT_TRUE(loaded.ok());
-    content = std::move(loaded.content);
+    content = &testing::GameContent();
 
     Scene& scene = engine->CreateScene("Game");
     GameObject& root = scene.CreateObject("Controllers");
@@ -60,12 +59,7 @@ class BoardViewGl : public test::GlFixture {
     AddBoardControllers(scene, root);
     AddGameFlow(scene, root);
     scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
-    GameObject& cam = scene.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, -1.0f, 0});
-    Camera& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = 8.4f;
-    camera.backgroundColor = {0.17f, 0.44f, 0.78f, 1};
+    AddMainCamera(scene, {0, -1.0f}, 8.4f, {0.17f, 0.44f, 0.78f, 1});
     root.SetActive(true);
     for (const char* name :
          {"TutorialController", "CurrencyController", "SOHolder", "PrefabHolder", "CardController",
@@ -86,7 +80,6 @@ class BoardViewGl : public test::GlFixture {
       engine->pointer().SetScreenToWorld(nullptr);
     }
     test::GlFixture::TearDown();
-    content.reset();
   }
   Building& Place(std::string_view id, int cell) {
     const PrefabHolder& prefabs = *PrefabHolder::Instance();
@@ -110,7 +103,7 @@ class BoardViewGl : public test::GlFixture {
   Vec2 At(int cell) const { return board->GetCellData(cell)->SimplePosition(); }
 
   ScopedLogCapture quiet;
-  std::unique_ptr<ContentDatabase> content;
+  const ContentDatabase* content = nullptr;
   ScriptedPointer script;
   MainCameraScreenMapping mapping;
   BoardController* board = nullptr;

@@ -44,13 +44,8 @@ class WallViewGl : public test::GlFixture {
     scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
     scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
     wall = &AddWall(scene, root);
-    GameObject& cam = scene.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
     // The field's whole width, as the game shows it on a phone.
-    cam.transform().SetPosition({0, 5.0f, 0});
-    Camera& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = 14.8f;
-    camera.backgroundColor = {0.42f, 0.62f, 0.33f, 1};  // a grass field
+    AddMainCamera(scene, {0, 5.0f}, 14.8f, {0.42f, 0.62f, 0.33f, 1});  // a grass field
     root.SetActive(true);
     game.Init();
     panels.Init();

@@ -49,12 +49,8 @@ class EnemyViewGl : public test::GlFixture, public ::testing::WithParamInterface
     if (HasFatalFailure()) return;
     RegisterGameAnimOperations(GetService<AnimatorSystem>().operations());
     scene = &engine->CreateScene("Game");
-    GameObject& cam = scene->CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, 5.0f, 0});  // the field as the game shows it on a phone
-    Camera& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = 14.8f;
-    camera.backgroundColor = {0.42f, 0.62f, 0.33f, 1};  // a grass field
+    AddMainCamera(*scene, {0, 5.0f}, 14.8f,
+                  {0.42f, 0.62f, 0.33f, 1});  // grass, the field as the game shows it on a phone
   }
 
   // The template's visual subtree at a point of the field, walking.

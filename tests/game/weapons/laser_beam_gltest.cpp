@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/content_fixture.h"
 #include "common/gl_fixture.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -41,9 +42,7 @@ class LaserBeamGl : public test::GlFixture {
     options.spritesFolder = PG_ASSETS_DIR "/sprites";
     test::GlFixture::SetUp();
     if (HasFatalFailure()) return;
-    ContentLoadResult loaded = LoadContent(PG_ASSETS_DIR);
-    ASSERT_TRUE(loaded.ok());
-    content = std::move(loaded.content);
+    content = &testing::GameContent();
 
     scene = &engine->CreateScene("Game");
     GameObject& root = scene->CreateObject("Controllers");
@@ -52,22 +51,13 @@ class LaserBeamGl : public test::GlFixture {
     GameController& game = AddGameFlow(*scene, root);
     rarities = &scene->CreateObject("RarityController", &root).AddComponent<RarityController>();
     rarities->rarities = content->rarities();
-    GameObject& cam = scene->CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, 0, 0});
-    Camera& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = 6;
-    camera.backgroundColor = {0.16f, 0.2f, 0.24f, 1};
+    AddMainCamera(*scene, {0, 0}, 6, {0.16f, 0.2f, 0.24f, 1});
     root.SetActive(true);
     root.GetComponentInChildren<SOHolder>()->Init();
     root.GetComponentInChildren<PrefabHolder>()->Init();
     rarities->Init();
     game.Init();
     game.gameFlowStateMachine()->SetState<IBattle>();
-  }
-  void TearDown() override {
-    test::GlFixture::TearDown();
-    content.reset();
   }
 
   // A laser of `rarity` below its target, burning it.
@@ -94,7 +84,7 @@ class LaserBeamGl : public test::GlFixture {
   }
 
   ScopedLogCapture quiet;
-  std::unique_ptr<ContentDatabase> content;
+  const ContentDatabase* content = nullptr;
   Scene* scene = nullptr;
   RarityController* rarities = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/content_fixture.h"
 #include "common/gl_fixture.h"
 #include "engine/content/prefab_factory.h"
 #include "engine/log/log.h"
@@ -43,19 +44,9 @@ class WeaponLookGl : public test::GlFixture {
     options.spritesFolder = PG_ASSETS_DIR "/sprites";
     test::GlFixture::SetUp();
     if (HasFatalFailure()) return;
-    ContentLoadResult loaded = LoadContent(PG_ASSETS_DIR);
-    ASSERT_TRUE(loaded.ok());
-    content = std::move(loaded.content);
+    content = &testing::GameContent();
     scene = &engine->CreateScene("Sheet");
-    GameObject& cam = scene->CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    Camera& camera = cam.AddComponent<Camera>();
-    camera.orthographicSize = 8.4f;
-    camera.backgroundColor = {0.17f, 0.44f, 0.78f, 1};
-  }
-  void TearDown() override {
-    test::GlFixture::TearDown();
-    content.reset();
+    AddMainCamera(*scene, {0, 0}, 8.4f, {0.17f, 0.44f, 0.78f, 1});
   }
 
   GameObject& Copy(const PrefabRecord& record, Vec2 at) {
@@ -109,7 +100,7 @@ class WeaponLookGl : public test::GlFixture {
   }
 
   ScopedLogCapture quiet;
-  std::unique_ptr<ContentDatabase> content;
+  const ContentDatabase* content = nullptr;
   Scene* scene = nullptr;
 };
 
