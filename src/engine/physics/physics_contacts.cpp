@@ -109,19 +109,16 @@ void WorldState::FindTriggerPairs() {
   // search: a crowd of static triggers costs nothing while nothing moves among it.
   for (auto& up : colliders) {
     ColliderRecord& t = *up;
-    if (!t.fixture || t.IsStatic()) continue;
-    const b2Transform& xt = t.attached->body->GetTransform();
-    b2AABB box;
-    t.fixture->GetShape()->ComputeAABB(&box, xt, 0);
-    FixtureCollector collector(scratch);
-    world.QueryAABB(&collector, box);
-    for (ColliderRecord* o : collector.found) {
-      if (o == &t || !o->fixture || o->attached == t.attached) continue;
+    const b2Shape* shape = t.shape();
+    if (!shape || t.IsStatic()) continue;
+    const b2Transform& xt = t.pose();
+    // A solid meets only triggers; a trigger meets solids and triggers.
+    QueryShapes(t.Bounds(), scratch, t.built.trigger);
+    for (ColliderRecord* o : scratch) {
+      if (o == &t || o->attached == t.attached) continue;
       if (!t.built.trigger && !o->built.trigger) continue;  // a solid contact, not a trigger pair
       if (!o->IsStatic() && o->order < t.order) continue;   // that one's own search finds the pair
-      if (!ShapesOverlap(*t.fixture->GetShape(), xt, *o->fixture->GetShape(),
-                         o->attached->body->GetTransform()))
-        continue;
+      if (!ShapesOverlap(*shape, xt, *o->shape(), o->pose())) continue;
       if (t.order < o->order)
         found.push_back({t.order, o->order, &t, o});
       else

@@ -12,6 +12,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/trigger_grid.h"
 
 namespace pg::physics_detail {
 
@@ -42,6 +43,7 @@ struct BodyRecord {
   b2Vec2 moveTarget{0, 0};
   b2Vec2 velocityBeforeMove{0, 0};
   RecordWatch watch;  // on the Rigidbody2D's Transform; unused by a collider's own body
+  std::vector<ColliderRecord*> triggers;  // trigger shapes it carries: they follow its pose
 };
 
 // A collider's shape in the frame of the body carrying it.
@@ -60,9 +62,22 @@ struct ColliderRecord {
   uint64_t order = 0;
   BodyRecord* attached = nullptr;   // the body whose fixture this is
   std::unique_ptr<BodyRecord> own;  // own static body while no Rigidbody2D carries it
-  b2Fixture* fixture = nullptr;
+  b2Fixture* fixture = nullptr;  // a solid shape's, in Box2D
+  // A trigger's shape stays out of Box2D, in the world's trigger grid.
+  b2CircleShape triggerCircle;
+  b2PolygonShape triggerBox;
+  bool hasTriggerShape = false;
+  GridSlot grid;
   ShapeParams built;
   RecordWatch watch;  // on the collider's Transform
+  // The built shape, solid or trigger; null while it has none.
+  const b2Shape* shape() const {
+    if (fixture) return fixture->GetShape();
+    if (!hasTriggerShape) return nullptr;
+    return built.circle ? static_cast<const b2Shape*>(&triggerCircle) : &triggerBox;
+  }
+  const b2Transform& pose() const { return attached->body->GetTransform(); }
+  b2AABB Bounds() const;
   bool IsStatic() const;
   GameObject* CarrierObject() const;  // object of the carrying Rigidbody2D, or null
 };
@@ -97,11 +112,8 @@ struct FoundPair {
   ColliderRecord* b;
 };
 
-struct WorldState : b2ContactListener, b2ContactFilter {
-  WorldState() : world(b2Vec2(0, -9.81f)) {
-    world.SetContactListener(this);
-    world.SetContactFilter(this);
-  }
+struct WorldState : b2ContactListener {
+  WorldState() : world(b2Vec2(0, -9.81f)) { world.SetContactListener(this); }
 
   b2World world;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // by order
@@ -121,6 +133,7 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   std::vector<ContactEvent> stepCollisions;  // found by Box2D during the step
   std::vector<ContactEvent> queue;           // waiting for dispatch
   bool dispatching = false;
+  TriggerGrid triggers;
   std::vector<ColliderRecord*> scratch, scratchHits;  // query buffers; queries never nest
   // Buffers of the trigger search and the dispatch, kept so steps do not allocate.
   std::vector<FoundPair> foundPairs;
@@ -128,8 +141,7 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   std::vector<ContactEvent> enters;
   std::vector<Ref<Component>> listeners;
 
-  // Box2D callbacks: solid contacts only; triggers are tracked by overlap tests.
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return !a->IsSensor() && !b->IsSensor(); }
+  // Box2D holds the solid shapes only; triggers are tracked by overlap tests.
   void BeginContact(b2Contact* contact) override;
 
   // physics_world.cpp
@@ -147,6 +159,10 @@ struct WorldState : b2ContactListener, b2ContactFilter {
   void SyncCollider(ColliderRecord& rec);
   void StepBodies(float dt);
   void DetachFixture(ColliderRecord& rec);
+  void PlaceTrigger(ColliderRecord& rec);  // after its pose or shape changed
+  void FollowBody(BodyRecord& body);       // its triggers take its new pose
+  // Records of every shape whose box touches `box`: Box2D's solids, then the triggers.
+  void QueryShapes(const b2AABB& box, std::vector<ColliderRecord*>& out, bool solids = true);
   void DestroyOwnBody(ColliderRecord& rec);
 
   // physics_contacts.cpp

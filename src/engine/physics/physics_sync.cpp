@@ -17,14 +17,17 @@ float SafeExtent(float v) { return std::isfinite(v) && v > kMinExtent ? v : kMin
 b2Vec2 SafePoint(b2Vec2 v) { return Finite(v) ? v : b2Vec2(0, 0); }
 
 // Moves the body to its Transform's pose when the Transform moved since the last sync.
-void PullPose(BodyRecord& b, const Transform& t) {
+// Returns whether it moved.
+bool PullPose(BodyRecord& b, const Transform& t) {
   Vec3 p = t.position();
   b2Vec2 pos(p.x, p.y);
   float angle = ZAngleRad(t);
-  if (pos == b.syncedPos && angle == b.syncedAngle) return;
+  if (pos == b.syncedPos && angle == b.syncedAngle) return false;
   b.syncedPos = pos;
   b.syncedAngle = angle;
-  if (Finite(pos) && std::isfinite(angle)) b.body->SetTransform(pos, angle);
+  if (!Finite(pos) || !std::isfinite(angle)) return false;
+  b.body->SetTransform(pos, angle);
+  return true;
 }
 
 // The enabled Rigidbody2D nearest above the collider; a disabled one leaves it static.
@@ -60,9 +63,18 @@ ShapeParams ComputeShapeParams(Collider2D& c, const BodyRecord& carrier) {
   return params;
 }
 
+void BuildTriggerShape(ColliderRecord& rec, const ShapeParams& params) {
+  if (params.circle) {
+    rec.triggerCircle.m_p = params.centre;
+    rec.triggerCircle.m_radius = params.radius;
+  } else {
+    rec.triggerBox.SetAsBox(params.half.x, params.half.y, params.centre, params.angle);
+  }
+  rec.hasTriggerShape = true;
+}
+
 void BuildFixture(ColliderRecord& rec, BodyRecord& carrier, const ShapeParams& params) {
   b2FixtureDef def;
-  def.isSensor = params.trigger;
   def.density = 1;
   def.friction = 0.4f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
@@ -117,10 +129,29 @@ float ZAngleRad(const Transform& t) {
   return q.ZAngle() * math::kDeg2Rad;
 }
 
+b2AABB ColliderRecord::Bounds() const {
+  b2AABB box;
+  shape()->ComputeAABB(&box, pose(), 0);
+  return box;
+}
+
 void WorldState::DetachFixture(ColliderRecord& rec) {
   if (rec.fixture && rec.attached && rec.attached->body) rec.attached->body->DestroyFixture(rec.fixture);
+  if (rec.hasTriggerShape) {
+    triggers.Remove(rec.grid);
+    if (rec.attached) std::erase(rec.attached->triggers, &rec);
+    rec.hasTriggerShape = false;
+  }
   rec.fixture = nullptr;
   rec.attached = nullptr;
+}
+
+void WorldState::PlaceTrigger(ColliderRecord& rec) {
+  if (rec.hasTriggerShape && rec.attached) triggers.Place(rec, rec.grid, rec.Bounds());
+}
+
+void WorldState::FollowBody(BodyRecord& body) {
+  for (ColliderRecord* rec : body.triggers) PlaceTrigger(*rec);
 }
 
 void WorldState::DestroyOwnBody(ColliderRecord& rec) {
@@ -158,7 +189,8 @@ void WorldState::Sync() {
     std::sort(syncColliders.begin(), syncColliders.end(), byOrder);
   }
   taken.clear();
-  for (BodyRecord* b : syncBodies) PullPose(*b, b->rb->transform());
+  for (BodyRecord* b : syncBodies)
+    if (PullPose(*b, b->rb->transform())) FollowBody(*b);
   for (ColliderRecord* c : syncColliders) SyncCollider(*c);
   structureDirty = false;
 }
@@ -181,9 +213,20 @@ void WorldState::SyncCollider(ColliderRecord& rec) {
     carrier = rec.own.get();
   }
   ShapeParams params = ComputeShapeParams(c, *carrier);
-  if (rec.fixture && rec.attached == carrier && params.NearlyEqual(rec.built)) return;
+  if (rec.shape() && rec.attached == carrier && params.NearlyEqual(rec.built)) {
+    PlaceTrigger(rec);  // its pose may have changed
+    return;
+  }
   DetachFixture(rec);
-  BuildFixture(rec, *carrier, params);
+  if (params.trigger) {
+    BuildTriggerShape(rec, params);
+    rec.attached = carrier;
+    rec.built = params;
+    carrier->triggers.push_back(&rec);
+    PlaceTrigger(rec);
+  } else {
+    BuildFixture(rec, *carrier, params);
+  }
 }
 
 void WorldState::StepBodies(float dt) {
@@ -219,6 +262,7 @@ void WorldState::StepBodies(float dt) {
     float angle = b.body->GetAngle();
     bool moved = !(pos == b.preStepPos), turned = angle != b.preStepAngle;
     if (!moved && !turned) continue;
+    FollowBody(b);
     Transform& t = b.rb->transform();
     if (moved) t.SetPosition({pos.x, pos.y, t.position().z});
     if (turned) t.SetRotation(Quat::FromZ(angle * math::kRad2Deg));

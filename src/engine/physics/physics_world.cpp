@@ -49,15 +49,19 @@ struct FirstHit final : b2RayCastCallback {
   b2Vec2 point{0, 0}, normal{0, 0};
   float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
     ColliderRecord* r = RecordOf(f);
-    if (!r || !Selectable(*r, mask)) return -1;  // ignore, go on
+    if (!r || !Offer(r, p, n, frac)) return -1;  // ignore, go on
+    // Clip to this hit but keep hits at the same distance coming (0 would stop the cast).
+    return std::max(frac, 1e-7f);
+  }
+  bool Offer(ColliderRecord* r, b2Vec2 p, b2Vec2 n, float frac) {
+    if (!Selectable(*r, mask)) return false;
     if (frac < fraction || (frac == fraction && r->order < best->order)) {
       best = r;
       fraction = frac;
       point = p;
       normal = n;
     }
-    // Clip to this hit but keep hits at the same distance coming (0 would stop the cast).
-    return std::max(frac, 1e-7f);
+    return true;
   }
 };
 
@@ -129,6 +133,8 @@ void WorldState::Unregister(Rigidbody2D& rb) {
   // Box2D takes the fixtures with the body; the colliders turn static at the next sync.
   for (auto& c : colliders)
     if (c->attached == rec) {
+      if (c->hasTriggerShape) triggers.Remove(c->grid);
+      c->hasTriggerShape = false;
       c->fixture = nullptr;
       c->attached = nullptr;
       Requeue(c->watch);
@@ -155,6 +161,12 @@ void WorldState::Requeue(RecordWatch& watch) {
 void WorldState::StopWatching(RecordWatch& watch) {
   if (watch.transform) watch.transform->Unwatch(watch);
   watch.transform = nullptr;
+}
+
+void WorldState::QueryShapes(const b2AABB& box, std::vector<ColliderRecord*>& out, bool solids) {
+  FixtureCollector collector(out);
+  if (solids) world.QueryAABB(&collector, box);
+  triggers.Query(box, [&](ColliderRecord& r) { out.push_back(&r); });
 }
 
 // ---- module
@@ -197,15 +209,14 @@ int PhysicsWorld::OverlapPoint(Vec2 point, std::span<Ref<Collider2D>> results, L
   WorldState& s = *state_;
   s.Sync();
   b2Vec2 p = ToB2(point);
-  FixtureCollector collector(s.scratch);
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  s.world.QueryAABB(&collector, box);
+  s.QueryShapes(box, s.scratch);
   std::vector<ColliderRecord*>& hits = s.scratchHits;
   hits.clear();
-  for (ColliderRecord* r : collector.found)
-    if (Selectable(*r, mask) && r->fixture->TestPoint(p)) hits.push_back(r);
+  for (ColliderRecord* r : s.scratch)
+    if (Selectable(*r, mask) && r->shape()->TestPoint(r->pose(), p)) hits.push_back(r);
   return WriteSorted(hits, results);
 }
 
@@ -219,16 +230,13 @@ int PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::span<Ref<Collide
   circle.m_radius = radius;
   b2Transform identity;
   identity.SetIdentity();
-  FixtureCollector collector(s.scratch);
   b2AABB box;
   circle.ComputeAABB(&box, identity, 0);
-  s.world.QueryAABB(&collector, box);
+  s.QueryShapes(box, s.scratch);
   std::vector<ColliderRecord*>& hits = s.scratchHits;
   hits.clear();
-  for (ColliderRecord* r : collector.found)
-    if (Selectable(*r, mask) &&
-        ShapesOverlap(circle, identity, *r->fixture->GetShape(), r->attached->body->GetTransform()))
-      hits.push_back(r);
+  for (ColliderRecord* r : s.scratch)
+    if (Selectable(*r, mask) && ShapesOverlap(circle, identity, *r->shape(), r->pose())) hits.push_back(r);
   return WriteSorted(hits, results);
 }
 
@@ -246,6 +254,12 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
   b2Vec2 from = ToB2(origin);
   b2Vec2 to = ToB2(origin + direction * (reach / length));
   s.world.RayCast(&cb, from, to);
+  // Triggers are few and rays rare: each is tried.
+  b2RayCastInput ray{from, to, 1};
+  s.triggers.ForEach([&](ColliderRecord& r) {
+    b2RayCastOutput out;
+    if (r.shape()->RayCast(&out, ray, r.pose(), 0)) cb.Offer(&r, ray.p1 + out.fraction * (ray.p2 - ray.p1), out.normal, out.fraction);
+  });
   if (!cb.best) return std::nullopt;
   return RaycastHit2D{cb.best->collider, FromB2(cb.point), FromB2(cb.normal), cb.fraction * reach};
 }

@@ -208,5 +208,33 @@ TEST_F(PhysicsTest, ColliderOnAChildReportsToItsBodysObjectToo) {
   EXPECT_EQ(TakeTrace(), (Trace{"enemy:exit:zone"}));
 }
 
+// Triggers of very different sizes, a fast shot crossing many cells, and a shot that
+// grows: every overlap is heard exactly once, in the order the shot meets them.
+TEST_F(PhysicsTest, TriggersOfEverySizeAreMetAsAFastShotCrossesThem) {
+  Box("field", {0, 0}, {20, 4}, true);           // larger than any cell
+  Circle("post", {3, 0}, 0.8f, false);           // a solid: met by the trigger shot
+  Circle("mote", {-1.8f, 0.05f}, 0.05f, true);   // smaller than the shot
+  GameObject& shot = Circle("shot", {-12, 0}, 0.1f, true, Body::Kinematic);
+  Listen(shot);
+  shot.GetComponent<Rigidbody2D>()->SetVelocity({30, 0});  // more than a cell per step
+  Step(24);  // the shot now flies inside the post's reach
+  EXPECT_EQ(TakeTrace(), (Trace{"shot:enter:field", "shot:enter:mote", "shot:exit:mote", "shot:enter:post"}));
+
+  // Grown past the field's height it still overlaps both and enters nothing new.
+  shot.transform().SetLocalScale({30, 30, 1});
+  Step();
+  EXPECT_TRUE(TakeTrace().empty());
+  std::vector<Ref<Collider2D>> hits(8);
+  EXPECT_EQ(physics.OverlapCircle({2.4f, 2.5f}, 0.01f, hits), 1);  // only the grown shot reaches there
+  EXPECT_EQ(hits[0]->gameObject().name(), "shot");
+
+  // Without its body the shot is a static trigger where it stands; static pairs are not heard.
+  shot.transform().SetLocalScale({1, 1, 1});
+  shot.GetComponent<Rigidbody2D>()->SetEnabled(false);
+  Step();
+  EXPECT_EQ(TakeTrace(), (Trace{"shot:exit:field", "shot:exit:post"}));
+  EXPECT_EQ(physics.OverlapCircle(shot.transform().position().xy(), 0.01f, hits), 3);  // field, post, shot
+}
+
 }  // namespace
 }  // namespace pg::test

@@ -1,0 +1,61 @@
+#include "engine/physics/trigger_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pg::physics_detail {
+
+int32_t TriggerGrid::CellCoord(float v, float cellSize) {
+  const float c = std::floor(v / cellSize);
+  constexpr float kLimit = static_cast<float>(1 << 28);
+  if (!(c > -kLimit)) return -(1 << 28);  // NaN lands here too
+  if (!(c < kLimit)) return 1 << 28;
+  return static_cast<int32_t>(c);
+}
+
+int TriggerGrid::LevelOf(const b2AABB& box) {
+  const b2Vec2 extent = box.upperBound - box.lowerBound;
+  const float largest = std::max(extent.x, extent.y);
+  for (int level = 0; level < kLevels; ++level)
+    if (largest <= CellSize(level)) return level;
+  return kLevels;  // NaN too
+}
+
+uint64_t TriggerGrid::CellOf(int level, const b2AABB& box) {
+  if (level == kLevels) return 0;
+  const b2Vec2 centre = box.GetCenter();
+  const float size = CellSize(level);
+  return Pack(CellCoord(centre.x, size), CellCoord(centre.y, size));
+}
+
+void TriggerGrid::Place(ColliderRecord& rec, GridSlot& slot, const b2AABB& box) {
+  const int level = LevelOf(box);
+  const uint64_t key = CellOf(level, box);
+  slot.box = box;
+  if (slot.placed && slot.level == level && slot.cell == key) return;
+  Remove(slot);
+  std::vector<Entry>& cell = cells_[level][key];
+  slot.placed = true;
+  slot.level = level;
+  slot.cell = key;
+  slot.index = static_cast<uint32_t>(cell.size());
+  cell.push_back({&rec, &slot});
+}
+
+void TriggerGrid::Remove(GridSlot& slot) {
+  if (!slot.placed) return;
+  Cells& cells = cells_[slot.level];
+  auto it = cells.find(slot.cell);
+  std::vector<Entry>& cell = it->second;
+  Entry& gone = cell[slot.index];
+  gone = cell.back();
+  gone.slot->index = slot.index;
+  cell.pop_back();
+  // Cells of the dense levels stay when emptied (swarms pass through them again);
+  // an emptied cell of the others goes, so their queries keep visiting few cells.
+  if (cell.empty() && slot.level > 0) cells.erase(it);
+  slot.placed = false;
+}
+
+}  // namespace pg::physics_detail

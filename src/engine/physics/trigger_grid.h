@@ -1,0 +1,93 @@
+#pragma once
+// Internal to src/engine/physics: the index of the trigger shapes, kept outside
+// Box2D. Triggers never make solid contacts, so Box2D has nothing to do with them;
+// in its tree a swarm of fast triggers would be fattened along their paths and
+// every step would search them against one another.
+// Grids of several cell sizes, so that a dense swarm of small triggers and a few
+// large ones both cost little: each entry sits in the grid whose cells are just
+// larger than its box, in the one cell holding the box's centre (boxes larger than
+// the largest cell go to a list every query visits), so a move is at most one swap
+// out of a cell and into another.
+#include <box2d/b2_collision.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace pg::physics_detail {
+
+struct ColliderRecord;
+
+// Where a record sits in the grid; owned by the record.
+struct GridSlot {
+  bool placed = false;
+  int level = 0;
+  uint64_t cell = 0;
+  uint32_t index = 0;
+  b2AABB box{};
+};
+
+class TriggerGrid {
+ public:
+  static constexpr int kLevels = 4;
+  static constexpr float kSmallestCell = 0.25f;  // each level's cells are 4 times larger
+
+  // Puts the record in the grid at this box, or moves it there.
+  void Place(ColliderRecord& rec, GridSlot& slot, const b2AABB& box);
+  void Remove(GridSlot& slot);
+
+  // Calls visit(record) for every entry whose box overlaps `box`.
+  template <class Visit>
+  void Query(const b2AABB& box, Visit&& visit) const;
+
+  // Every entry, in no particular order.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const auto& level : cells_)
+      for (const auto& [key, cell] : level)
+        for (const Entry& e : cell) visit(*e.rec);
+  }
+
+ private:
+  struct Entry {
+    ColliderRecord* rec;
+    GridSlot* slot;
+  };
+  using Cells = std::unordered_map<uint64_t, std::vector<Entry>>;
+  static float CellSize(int level) { return kSmallestCell * static_cast<float>(1 << (2 * level)); }
+  static int LevelOf(const b2AABB& box);  // kLevels: oversize, all in cell 0
+  static uint64_t CellOf(int level, const b2AABB& box);
+  static int32_t CellCoord(float v, float cellSize);
+  static uint64_t Pack(int32_t x, int32_t y) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+  }
+
+  Cells cells_[kLevels + 1];  // by level; the last holds the oversize boxes
+};
+
+template <class Visit>
+void TriggerGrid::Query(const b2AABB& box, Visit&& visit) const {
+  auto visitCell = [&](const std::vector<Entry>& cell) {
+    for (const Entry& e : cell)
+      if (b2TestOverlap(e.slot->box, box)) visit(*e.rec);
+  };
+  for (const auto& [key, cell] : cells_[kLevels]) visitCell(cell);
+  for (int level = 0; level < kLevels; ++level) {
+    const Cells& cells = cells_[level];
+    if (cells.empty()) continue;
+    // An entry's centre lies at most half a cell outside any box it overlaps.
+    const float size = CellSize(level), pad = size * 0.5f;
+    const int64_t x0 = CellCoord(box.lowerBound.x - pad, size), x1 = CellCoord(box.upperBound.x + pad, size);
+    const int64_t y0 = CellCoord(box.lowerBound.y - pad, size), y1 = CellCoord(box.upperBound.y + pad, size);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<int64_t>(cells.size())) {
+      for (const auto& [key, cell] : cells) visitCell(cell);  // fewer cells than the query spans
+      continue;
+    }
+    for (int64_t x = x0; x <= x1; ++x)
+      for (int64_t y = y0; y <= y1; ++y)
+        if (auto it = cells.find(Pack(static_cast<int32_t>(x), static_cast<int32_t>(y))); it != cells.end())
+          visitCell(it->second);
+  }
+}
+
+}  // namespace pg::physics_detail
