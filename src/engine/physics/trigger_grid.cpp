@@ -33,29 +33,38 @@ void TriggerGrid::Place(ColliderRecord& rec, GridSlot& slot, const b2AABB& box) 
   const int level = LevelOf(box);
   const uint64_t key = CellOf(level, box);
   slot.box = box;
-  if (slot.placed && slot.level == level && slot.cell == key) return;
+  if (slot.placed && slot.level == level && slot.key == key) return;
   Remove(slot);
-  std::vector<Entry>& cell = cells_[level][key];
+  Cells& cells = cells_[level];
+  const uint32_t at = cells.FindOrAdd(key);
+  std::vector<Entry>& cell = cells[at];
   slot.placed = true;
   slot.level = level;
-  slot.cell = key;
+  slot.key = key;
+  slot.cell = at;
   slot.index = static_cast<uint32_t>(cell.size());
   cell.push_back({&rec, &slot});
+  ++placed_[level];
 }
 
 void TriggerGrid::Remove(GridSlot& slot) {
   if (!slot.placed) return;
-  Cells& cells = cells_[slot.level];
-  auto it = cells.find(slot.cell);
-  std::vector<Entry>& cell = it->second;
+  std::vector<Entry>& cell = cells_[slot.level][slot.cell];
   Entry& gone = cell[slot.index];
   gone = cell.back();
   gone.slot->index = slot.index;
   cell.pop_back();
-  // Cells of the dense levels stay when emptied (swarms pass through them again);
-  // an emptied cell of the others goes, so their queries keep visiting few cells.
-  if (cell.empty() && slot.level > 0) cells.erase(it);
   slot.placed = false;
+  // Emptied cells stay (swarms pass through the same cells again) until they
+  // clearly outnumber the entries.
+  if (--placed_[slot.level] * 4 + 256 < cells_[slot.level].size()) DropEmptyCells(slot.level);
+}
+
+void TriggerGrid::DropEmptyCells(int level) {
+  cells_[level].Rebuild([](const std::vector<Entry>& cell) { return !cell.empty(); },
+                        [](std::vector<Entry>& cell, uint32_t at) {
+                          for (Entry& e : cell) e.slot->cell = at;
+                        });
 }
 
 }  // namespace pg::physics_detail

@@ -11,8 +11,9 @@
 #include <box2d/b2_collision.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/physics/cell_table.h"
 
 namespace pg::physics_detail {
 
@@ -22,8 +23,9 @@ struct ColliderRecord;
 struct GridSlot {
   bool placed = false;
   int level = 0;
-  uint64_t cell = 0;
-  uint32_t index = 0;
+  uint64_t key = 0;     // packed cell coordinates
+  uint32_t cell = 0;    // the cell's index in its level's table
+  uint32_t index = 0;   // in the cell
   b2AABB box{};
 };
 
@@ -43,8 +45,8 @@ class TriggerGrid {
   // Every entry, in no particular order.
   template <class Visit>
   void ForEach(Visit&& visit) const {
-    for (const auto& level : cells_)
-      for (const auto& [key, cell] : level)
+    for (const Cells& level : cells_)
+      for (const auto& cell : level.cells())
         for (const Entry& e : cell) visit(*e.rec);
   }
 
@@ -53,7 +55,7 @@ class TriggerGrid {
     ColliderRecord* rec;
     GridSlot* slot;
   };
-  using Cells = std::unordered_map<uint64_t, std::vector<Entry>>;
+  using Cells = CellTable<std::vector<Entry>>;
   static float CellSize(int level) { return kSmallestCell * static_cast<float>(1 << (2 * level)); }
   static int LevelOf(const b2AABB& box);  // kLevels: oversize, all in cell 0
   static uint64_t CellOf(int level, const b2AABB& box);
@@ -62,7 +64,10 @@ class TriggerGrid {
     return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
   }
 
-  Cells cells_[kLevels + 1];  // by level; the last holds the oversize boxes
+  void DropEmptyCells(int level);
+
+  Cells cells_[kLevels + 1];           // by level; the last holds the oversize boxes
+  size_t placed_[kLevels + 1] = {};    // entries on each level
 };
 
 template <class Visit>
@@ -71,22 +76,22 @@ void TriggerGrid::Query(const b2AABB& box, Visit&& visit) const {
     for (const Entry& e : cell)
       if (b2TestOverlap(e.slot->box, box)) visit(*e.rec);
   };
-  for (const auto& [key, cell] : cells_[kLevels]) visitCell(cell);
+  for (const auto& cell : cells_[kLevels].cells()) visitCell(cell);
   for (int level = 0; level < kLevels; ++level) {
     const Cells& cells = cells_[level];
-    if (cells.empty()) continue;
+    if (placed_[level] == 0) continue;
     // An entry's centre lies at most half a cell outside any box it overlaps.
     const float size = CellSize(level), pad = size * 0.5f;
     const int64_t x0 = CellCoord(box.lowerBound.x - pad, size), x1 = CellCoord(box.upperBound.x + pad, size);
     const int64_t y0 = CellCoord(box.lowerBound.y - pad, size), y1 = CellCoord(box.upperBound.y + pad, size);
     if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<int64_t>(cells.size())) {
-      for (const auto& [key, cell] : cells) visitCell(cell);  // fewer cells than the query spans
+      for (const auto& cell : cells.cells()) visitCell(cell);  // fewer cells than the query spans
       continue;
     }
     for (int64_t x = x0; x <= x1; ++x)
       for (int64_t y = y0; y <= y1; ++y)
-        if (auto it = cells.find(Pack(static_cast<int32_t>(x), static_cast<int32_t>(y))); it != cells.end())
-          visitCell(it->second);
+        if (uint32_t at = cells.Find(Pack(static_cast<int32_t>(x), static_cast<int32_t>(y))); at != Cells::kNone)
+          visitCell(cells[at]);
   }
 }
 
