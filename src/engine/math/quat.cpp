@@ -11,10 +11,15 @@ Quat Quat::AxisAngle(Vec3 axis, float degrees) {
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quat Quat::FromZ(float degrees) {
+  const float half = degrees * math::kDeg2Rad * 0.5f;
+  return {0, 0, std::sin(half), std::cos(half)};
+}
+
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
   // Sprites turn about z alone; the other two turns are then the identity, and
   // skipping them leaves the product as it is.
-  if (xDeg == 0 && yDeg == 0) return AxisAngle({0, 0, 1}, zDeg);
+  if (xDeg == 0 && yDeg == 0) return FromZ(zDeg);
   return AxisAngle({0, 1, 0}, yDeg) * AxisAngle({1, 0, 0}, xDeg) * AxisAngle({0, 0, 1}, zDeg);
 }
 

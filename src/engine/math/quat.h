@@ -10,7 +10,7 @@ struct Quat {
   static constexpr Quat Identity() { return {}; }
   static Quat AxisAngle(Vec3 axis, float degrees);
   static Quat Euler(float xDeg, float yDeg, float zDeg);  // applied z, then x, then y
-  static Quat FromZ(float degrees) { return AxisAngle({0, 0, 1}, degrees); }
+  static Quat FromZ(float degrees);  // the 2D turn: AxisAngle about z, without its normalising
   static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static Quat Slerp(Quat a, Quat b, float t);
   Quat operator*(Quat o) const;

@@ -84,6 +84,12 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, co
   return out.distance < 10.0f * b2_epsilon;
 }
 
+bool WorldState::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const ColliderRecord* ra = RecordOf(a);
+  const ColliderRecord* rb = RecordOf(b);
+  return (!ra || !rb || LayersMeet(*ra, *rb)) && b2ContactFilter::ShouldCollide(a, b);
+}
+
 void WorldState::BeginContact(b2Contact* contact) {
   ColliderRecord* ra = RecordOf(contact->GetFixtureA());
   ColliderRecord* rb = RecordOf(contact->GetFixtureB());
@@ -117,6 +123,7 @@ void WorldState::FindTriggerPairs() {
     for (ColliderRecord* o : scratch) {
       if (o == &t || o->attached == t.attached) continue;
       if (!t.built.trigger && !o->built.trigger) continue;  // a solid contact, not a trigger pair
+      if (!LayersMeet(t, *o)) continue;
       if (!o->IsStatic() && o->order < t.order) continue;   // that one's own search finds the pair
       if (!ShapesOverlap(*shape, xt, *o->shape(), o->pose())) continue;
       if (t.order < o->order)

@@ -4,6 +4,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -112,8 +113,12 @@ struct FoundPair {
   ColliderRecord* b;
 };
 
-struct WorldState : b2ContactListener {
-  WorldState() : world(b2Vec2(0, -9.81f)) { world.SetContactListener(this); }
+struct WorldState : b2ContactListener, b2ContactFilter {
+  WorldState() : world(b2Vec2(0, -9.81f)) {
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+    meets.fill(kAllLayers);
+  }
 
   b2World world;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // by order
@@ -141,7 +146,15 @@ struct WorldState : b2ContactListener {
   std::vector<ContactEvent> enters;
   std::vector<Ref<Component>> listeners;
 
+  std::array<LayerMask, 32> meets;  // by layer: the layers its colliders meet
+
+  bool LayersMeet(const ColliderRecord& a, const ColliderRecord& b) const {
+    const int la = a.collider->gameObject().layer(), lb = b.collider->gameObject().layer();
+    return la < 0 || la >= 32 || MaskHasLayer(meets[static_cast<size_t>(la)], lb) || !LayerBit(lb);
+  }
+
   // Box2D holds the solid shapes only; triggers are tracked by overlap tests.
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
 
   // physics_world.cpp

@@ -194,6 +194,22 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld::SyncTransforms() { state_->Sync(); }
 
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!LayerBit(layerA) || !LayerBit(layerB)) return;
+  auto& meets = state_->meets;
+  auto set = [&](int a, int b) {
+    LayerMask& m = meets[static_cast<size_t>(a)];
+    m = ignore ? (m & ~LayerBit(b)) : (m | LayerBit(b));
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (!LayerBit(layerA) || !LayerBit(layerB)) return false;
+  return !MaskHasLayer(state_->meets[static_cast<size_t>(layerA)], layerB);
+}
+
 void PhysicsWorld::OnPhysicsStep(float dt) {
   if (!(dt > 0)) return;
   state_->StepBodies(dt);

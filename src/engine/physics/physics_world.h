@@ -45,6 +45,12 @@ class PhysicsWorld final : public EngineModule {
   std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float maxDistance,
                                       LayerMask mask = kAllLayers);
 
+  // Colliders on two layers that ignore each other make neither trigger pairs nor
+  // solid contacts (queries still see both). Every layer meets every layer unless
+  // told otherwise; layers outside 0 to 31 always meet.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
   // Brings bodies and shapes up to date with the Transforms; steps and queries do it
   // themselves, so callers rarely need it.
   void SyncTransforms();

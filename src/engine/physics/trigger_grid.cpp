@@ -7,7 +7,7 @@
 namespace pg::physics_detail {
 
 int32_t TriggerGrid::CellCoord(float v, float cellSize) {
-  const float c = std::floor(v / cellSize);
+  const float c = std::floor(v * (1.0f / cellSize));  // cell sizes are powers of two: exact
   constexpr float kLimit = static_cast<float>(1 << 28);
   if (!(c > -kLimit)) return -(1 << 28);  // NaN lands here too
   if (!(c < kLimit)) return 1 << 28;
@@ -32,8 +32,13 @@ uint64_t TriggerGrid::CellOf(int level, const b2AABB& box) {
 void TriggerGrid::Place(ColliderRecord& rec, GridSlot& slot, const b2AABB& box) {
   const int level = LevelOf(box);
   const uint64_t key = CellOf(level, box);
-  slot.box = box;
-  if (slot.placed && slot.level == level && slot.key == key) return;
+  const b2Vec2 half = 0.5f * (box.upperBound - box.lowerBound);
+  b2Vec2& maxHalf = maxHalf_[level];
+  maxHalf = {std::max(maxHalf.x, half.x), std::max(maxHalf.y, half.y)};
+  if (slot.placed && slot.level == level && slot.key == key) {
+    cells_[level][slot.cell][slot.index].box = box;
+    return;
+  }
   Remove(slot);
   Cells& cells = cells_[level];
   const uint32_t at = cells.FindOrAdd(key);
@@ -43,7 +48,7 @@ void TriggerGrid::Place(ColliderRecord& rec, GridSlot& slot, const b2AABB& box) 
   slot.key = key;
   slot.cell = at;
   slot.index = static_cast<uint32_t>(cell.size());
-  cell.push_back({&rec, &slot});
+  cell.push_back({box, &rec, &slot});
   ++placed_[level];
 }
 
@@ -61,9 +66,15 @@ void TriggerGrid::Remove(GridSlot& slot) {
 }
 
 void TriggerGrid::DropEmptyCells(int level) {
+  b2Vec2& maxHalf = maxHalf_[level];
+  maxHalf.SetZero();  // the boxes still there say how large they are
   cells_[level].Rebuild([](const std::vector<Entry>& cell) { return !cell.empty(); },
-                        [](std::vector<Entry>& cell, uint32_t at) {
-                          for (Entry& e : cell) e.slot->cell = at;
+                        [&](std::vector<Entry>& cell, uint32_t at) {
+                          for (Entry& e : cell) {
+                            e.slot->cell = at;
+                            const b2Vec2 half = 0.5f * (e.box.upperBound - e.box.lowerBound);
+                            maxHalf = {std::max(maxHalf.x, half.x), std::max(maxHalf.y, half.y)};
+                          }
                         });
 }
 

@@ -26,7 +26,6 @@ struct GridSlot {
   uint64_t key = 0;     // packed cell coordinates
   uint32_t cell = 0;    // the cell's index in its level's table
   uint32_t index = 0;   // in the cell
-  b2AABB box{};
 };
 
 class TriggerGrid {
@@ -52,6 +51,7 @@ class TriggerGrid {
 
  private:
   struct Entry {
+    b2AABB box;  // kept in the cell, so a query reads the cell's boxes in a row
     ColliderRecord* rec;
     GridSlot* slot;
   };
@@ -68,22 +68,24 @@ class TriggerGrid {
 
   Cells cells_[kLevels + 1];           // by level; the last holds the oversize boxes
   size_t placed_[kLevels + 1] = {};    // entries on each level
+  b2Vec2 maxHalf_[kLevels + 1] = {};   // no box on the level is larger (half extents)
 };
 
 template <class Visit>
 void TriggerGrid::Query(const b2AABB& box, Visit&& visit) const {
   auto visitCell = [&](const std::vector<Entry>& cell) {
     for (const Entry& e : cell)
-      if (b2TestOverlap(e.slot->box, box)) visit(*e.rec);
+      if (b2TestOverlap(e.box, box)) visit(*e.rec);
   };
   for (const auto& cell : cells_[kLevels].cells()) visitCell(cell);
   for (int level = 0; level < kLevels; ++level) {
     const Cells& cells = cells_[level];
     if (placed_[level] == 0) continue;
-    // An entry's centre lies at most half a cell outside any box it overlaps.
-    const float size = CellSize(level), pad = size * 0.5f;
-    const int64_t x0 = CellCoord(box.lowerBound.x - pad, size), x1 = CellCoord(box.upperBound.x + pad, size);
-    const int64_t y0 = CellCoord(box.lowerBound.y - pad, size), y1 = CellCoord(box.upperBound.y + pad, size);
+    // An entry's centre lies at most its half extent outside any box it overlaps.
+    const float size = CellSize(level);
+    const b2Vec2 pad = maxHalf_[level];
+    const int64_t x0 = CellCoord(box.lowerBound.x - pad.x, size), x1 = CellCoord(box.upperBound.x + pad.x, size);
+    const int64_t y0 = CellCoord(box.lowerBound.y - pad.y, size), y1 = CellCoord(box.upperBound.y + pad.y, size);
     if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<int64_t>(cells.size())) {
       for (const auto& cell : cells.cells()) visitCell(cell);  // fewer cells than the query spans
       continue;

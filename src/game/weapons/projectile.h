@@ -30,6 +30,10 @@ class Rigidbody2D;
 class SpriteRenderer;
 class TrailRenderer;
 
+// The physics layer of the weapons' shots: shots never meet one another, so a dense
+// volley costs no contacts among itself.
+inline constexpr int kProjectileLayer = 8;
+
 class Projectile : public Component,
                    public BookedShot,
                    public IPoolable,
