@@ -236,5 +236,29 @@ TEST_F(PhysicsTest, TriggersOfEverySizeAreMetAsAFastShotCrossesThem) {
   EXPECT_EQ(physics.OverlapCircle(shot.transform().position().xy(), 0.01f, hits), 3);  // field, post, shot
 }
 
+TEST_F(PhysicsTest, LayersThatIgnoreEachOtherMakeNoPairsButQueriesSeeBoth) {
+  physics.IgnoreLayerCollision(8, 8);
+  GameObject& shot = Circle("shot", {0, 0}, 0.5f, true, Body::Kinematic);
+  GameObject& twin = Circle("twin", {0.2f, 0}, 0.5f, true, Body::Kinematic);
+  GameObject& wall = Box("wall", {0, 0}, {1, 1}, true);
+  shot.SetLayer(8);
+  twin.SetLayer(8);
+  wall.SetLayer(9);
+  Listen(shot);
+  Step();
+  EXPECT_EQ(TakeTrace(), (Trace{"shot:enter:wall"}));
+  std::vector<Ref<Collider2D>> hits(8);
+  EXPECT_EQ(physics.OverlapCircle({0, 0}, 0.1f, hits), 3);
+
+  // Meeting again, the pair enters; ignoring the other layer, it leaves.
+  physics.IgnoreLayerCollision(8, 8, false);
+  physics.IgnoreLayerCollision(9, 8);
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(8, 9));
+  Step();
+  EXPECT_EQ(TakeTrace(), (Trace{"shot:exit:wall", "shot:enter:twin"}));
+  physics.IgnoreLayerCollision(40, 8);  // outside the layers: nothing changes
+  EXPECT_FALSE(physics.GetIgnoreLayerCollision(40, 8));
+}
+
 }  // namespace
 }  // namespace pg::test
