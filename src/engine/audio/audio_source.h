@@ -47,8 +47,9 @@ class AudioSource final : public ComponentOf<AudioSource> {
   float pitch_ = 1;
   bool loop_ = false;
   bool spatial_ = false;
-  Transient<std::unique_ptr<Voice>> voice_;
+  // The clip outlives the voice it is bound to: declared first, freed last.
   Transient<std::shared_ptr<AudioClip>> playing_;  // keeps the clip's buffer alive while it sounds
+  Transient<std::unique_ptr<Voice>> voice_;
 };
 
 }  // namespace pg

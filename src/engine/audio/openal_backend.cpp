@@ -75,7 +75,11 @@ class OpenAlBackend final : public AudioBackend {
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcePlay(voice);
   }
-  void Stop(uint32_t voice) override { alSourceStop(voice); }
+  // The buffer is let go too, so its clip can be freed while the voice waits.
+  void Stop(uint32_t voice) override {
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, 0);
+  }
   bool IsPlaying(uint32_t voice) const override {
     ALint state = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
