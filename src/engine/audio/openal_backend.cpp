@@ -2,6 +2,7 @@
 // source per voice and one AL buffer per clip.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 
@@ -23,8 +24,11 @@ class OpenAlBackend final : public AudioBackend {
   }
 
   std::string name() const override {
-    const ALCchar* device = alcGetString(device_, ALC_DEVICE_SPECIFIER);
-    return std::string("OpenAL Soft (") + (device ? device : "unnamed device") + ")";
+    // The full device name ("No Output" for the null driver) where the driver tells it.
+    const ALCchar* device = alcIsExtensionPresent(device_, "ALC_ENUMERATE_ALL_EXT")
+                                ? alcGetString(device_, ALC_ALL_DEVICES_SPECIFIER)
+                                : alcGetString(device_, ALC_DEVICE_SPECIFIER);
+    return std::string("OpenAL Soft, device \"") + (device ? device : "unnamed") + "\"";
   }
 
   uint32_t CreateBuffer(const DecodedClip& clip) override {
