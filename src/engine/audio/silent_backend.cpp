@@ -23,7 +23,7 @@ class SilentBackend final : public AudioBackend {
   void DestroyBuffer(uint32_t buffer) override {
     lengths_.erase(buffer);
     for (auto& [id, voice] : voices_)
-      if (voice.buffer == buffer) voice = Voice{.looping = voice.looping, .pitch = voice.pitch};
+      if (voice.buffer == buffer) voice.buffer = 0;
   }
 
   uint32_t CreateVoice() override {
