@@ -6,13 +6,18 @@ mono, 22050 Hz, 16-bit WAV, each levelled to the same loudness and kept below
 clipping. The music tracks are four-bar loops whose tails wrap round to their
 start, so they loop without a click. The output is the same on every run.
 
-Usage: make_sounds.py [--out DIR]   (default: assets/audio of this repository)
+Usage: make_sounds.py [--out DIR] [--check]
+  --out DIR  where the clips go (default: assets/audio of this repository)
+  --check    write nothing; exit 1 naming every clip in DIR that differs from what
+             this script makes (the committed clips are stale)
 """
 import argparse
+import io
 import math
 import pathlib
 import random
 import struct
+import sys
 import wave
 
 RATE = 22050
@@ -347,27 +352,46 @@ def music():
 
 # ---------------------------------------------------------------- output
 
-def write_wav(path, sound):
+def wav_bytes(sound):
     frames = b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767))) for v in sound)
-    with wave.open(str(path), "wb") as w:
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(frames)
+    return buffer.getvalue()
+
+
+def all_clips():
+    """(name, WAV bytes) of every clip, in a fixed order."""
+    for index, (name, make) in enumerate(sorted(clips().items())):
+        yield name, wav_bytes(level(fade_edges(make(random.Random(index + 1)))))
+    for index, (name, make) in enumerate(sorted(music().items())):
+        # A loop keeps its ends as they are: they meet each other, not silence.
+        yield name, wav_bytes(level(make(random.Random(1000 + index)), MUSIC_RMS))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(pathlib.Path(__file__).resolve().parent.parent / "assets" / "audio"))
-    out = pathlib.Path(parser.parse_args().out)
+    parser.add_argument("--check", action="store_true")
+    args = parser.parse_args()
+    out = pathlib.Path(args.out)
+    if args.check:
+        stale = [name for name, data in all_clips()
+                 if not (out / f"{name}.wav").is_file() or (out / f"{name}.wav").read_bytes() != data]
+        for name in stale:
+            print(f"make_sounds: {out / name}.wav is not what the generator makes; run tools/make_sounds.py")
+        return 1 if stale else 0
     out.mkdir(parents=True, exist_ok=True)
-    for index, (name, make) in enumerate(sorted(clips().items())):
-        write_wav(out / f"{name}.wav", level(fade_edges(make(random.Random(index + 1)))))
-    for index, (name, make) in enumerate(sorted(music().items())):
-        # A loop keeps its ends as they are: they meet each other, not silence.
-        write_wav(out / f"{name}.wav", level(make(random.Random(1000 + index)), MUSIC_RMS))
-    print(f"make_sounds: wrote {len(clips()) + len(music())} clips to {out}")
+    count = 0
+    for name, data in all_clips():
+        (out / f"{name}.wav").write_bytes(data)
+        count += 1
+    print(f"make_sounds: wrote {count} clips to {out}")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
