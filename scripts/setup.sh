@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbox2d-dev libopenal-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libbox2d-dev libopenal-dev libsndfile1-dev
   librsvg2-dev libcairo2-dev nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-dejavu-core

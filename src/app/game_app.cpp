@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"
 #include "engine/input/pointer.h"
@@ -49,6 +50,7 @@ std::unique_ptr<ContentDatabase> LoadGameContent(const std::filesystem::path& as
 
 // Headless: no window, no loading screen; the game scene starts at once.
 int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
+  engine.services().Get<AudioSystem>().UseSilentBackend("headless run");
   BuildGameScene(engine.CreateScene("Game"), &content);
   RunFrameLoop(engine, {options.frames.value_or(0), true});
   return 0;
@@ -73,6 +75,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
     log::Error("Cannot start the renderer: " + error);
     return 1;
   }
+  engine.services().Get<AudioSystem>().OpenDevice();  // before any scene loads its clips
   SceneLoader loader(engine);
   PublisherSdk sdk;
   engine.AddModuleFirst(*window);

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/anim/animator_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/pointer.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_world.h"
@@ -21,6 +22,7 @@ Engine::Engine(uint64_t seed)
       pointer_(std::make_unique<Pointer>()),
       physics_(std::make_unique<PhysicsWorld>()),
       nav_(std::make_unique<NavSystem>(time_)),
+      audio_(std::make_unique<AudioSystem>(time_)),
       previous_(ExchangeCurrentServices(&services_)) {
   services_.Provide(*this);
   services_.Provide(time_);
@@ -39,6 +41,8 @@ Engine::Engine(uint64_t seed)
   AddModule(*routines_);
   services_.Provide(*nav_);
   AddModule(*nav_);
+  services_.Provide(*audio_);
+  AddModule(*audio_);
 }
 
 Engine::~Engine() {

@@ -7,7 +7,7 @@
 // contact callbacks), Start of new components, tweens, Update, routines,
 // LateUpdate, render, deferred destruction, frame end. Around the scene passes the
 // frame calls its modules (engine_module.h); the engine's own pointer, physics,
-// tweens and routines are added at construction, in that order.
+// tweens, routines and audio are added at construction, in that order.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@
 namespace pg {
 
 class AnimatorSystem;
+class AudioSystem;
 class NavSystem;
 class PhysicsWorld;
 class Pointer;
@@ -50,7 +51,8 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   Pointer& pointer() { return *pointer_; }
   // Services of this engine, by type; modules find one another here. It holds the
-  // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld and Pointer.
+  // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld, Pointer and
+  // AudioSystem (silent until the game opens the sound device).
   ServiceRegistry& services() { return services_; }
   // Scene singletons (the game's controllers) of this engine, by type.
   SceneSingletons& singletons() { return singletons_; }
@@ -95,6 +97,7 @@ class Engine {
   std::unique_ptr<Pointer> pointer_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavSystem> nav_;
+  std::unique_ptr<AudioSystem> audio_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Scene>> unloading_;
   Scene* active_ = nullptr;

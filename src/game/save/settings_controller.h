@@ -5,10 +5,11 @@
 // (debounced, or at once while paused).
 #include "engine/event/event.h"
 #include "game/core/mono_singleton.h"
+#include "game/effects/sfx_setting.h"
 
 namespace pg {
 
-class SettingsController final : public MonoSingleton<SettingsController> {
+class SettingsController final : public MonoSingleton<SettingsController>, public SfxSetting {
  public:
 
   Event<float> sfxSettingValueChanged;
@@ -19,7 +20,8 @@ class SettingsController final : public MonoSingleton<SettingsController> {
   // From a 0..1 slider: on exactly when the clamped value is approximately 1.
   // Switching on plays the medium cue.
   void UpdateHapticSetting(float newValue);
-  float GetSfxSettingValue() const { return sfxSettingValue_; }
+  float GetSfxSettingValue() const override { return sfxSettingValue_; }
+  Event<float>& sfxSettingChanged() override { return sfxSettingValueChanged; }
   bool GetHapticSettingValue() const { return hapticSettingValue_; }
 
  protected:

@@ -56,8 +56,12 @@ void PlaceController(SceneParts& p, std::string_view, SOHolder*) {
 void PlaceController(SceneParts& p, std::string_view, PrefabHolder*) {
   if (p.content) AddPrefabHolder(p.scene, p.root, *p.content);
 }
-// Placed with the sound player, which brings the sound library and the audio backend.
-void PlaceController(SceneParts&, std::string_view, SoundController*) {}
+// The sound player loads the "Audio" folder and follows the settings' volume.
+void PlaceController(SceneParts& p, std::string_view name, SoundController*) {
+  auto& sounds = p.scene.CreateObject(std::string(name), &p.root).AddComponent<SoundController>();
+  sounds.assetsRoot = FindAssetsFolder();
+  sounds.settings = Ref<Component>(p.scene.FindObjectOfType<SettingsController>(true));
+}
 void PlaceController(SceneParts& p, std::string_view name, ChestController*) {
   p.scene.CreateObject(std::string(name), &p.root).AddComponent<ChestController>().assetsRoot =
       FindAssetsFolder();

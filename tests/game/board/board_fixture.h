@@ -63,6 +63,7 @@ class BoardFixture : public SceneFixture {
     order_.push_back(prefabs);
     cards = &Add<CardController>(root);
     sounds = &Add<SoundController>(root);
+    sounds->recordRequests = true;
     board = &Add<BoardController>(root);
     game = &AddGameFlow(scene, root);
     order_.push_back(game);

@@ -92,6 +92,7 @@ class BattleFixture : public SceneFixture {
     prefabs = root.GetComponentInChildren<PrefabHolder>(true);
     order_.push_back(prefabs);
     sounds = &Add<SoundController>(root);
+    sounds->recordRequests = true;
     bank = &Add<CurrencyController>(root);
     cards = &Add<CardController>(root);
     game = &AddGameFlow(scene, root);

@@ -41,6 +41,7 @@ class WallFixture : public SceneFixture {
     currency = &scene.CreateObject("CurrencyController", &root).AddComponent<CurrencyController>();
     panels = &scene.CreateObject("PanelController", &root).AddComponent<PanelController>();
     sounds = &scene.CreateObject("SoundController", &root).AddComponent<SoundController>();
+    sounds->recordRequests = true;
     waves = &scene.CreateObject("EnemyWaveController", &root).AddComponent<EnemyWaveController>();
     GameObject& poolObject = scene.CreateObject("PoolController", &root);
     pools = &poolObject.AddComponent<PoolController>();
