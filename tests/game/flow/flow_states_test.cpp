@@ -170,6 +170,36 @@ TEST_F(FlowStatesTest, SetupAndBattleOpenTheirScreensAndHandTheBoardToEachOther)
   }
 }
 
+TEST_F(FlowStatesTest, SetupBeginsTheFirstBoardTutorialNotDoneAndTheMenuQueuesTheBattleOne) {
+  struct Case {
+    std::vector<std::string> done;
+    std::vector<std::string> begun;
+  };
+  const Case cases[] = {
+      {{}, {"LEARN_BASICS_TUTORIAL"}},
+      {{"LEARN_BASICS_TUTORIAL"}, {"FIRST_MERGE_TUTORIAL"}},
+      {{"LEARN_BASICS_TUTORIAL", "FIRST_MERGE_TUTORIAL"}, {"SECOND_MERGE_TUTORIAL"}},
+      {{"LEARN_BASICS_TUTORIAL", "FIRST_MERGE_TUTORIAL", "SECOND_MERGE_TUTORIAL"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.done.size());
+    tutorials.completedTutorials = c.done;
+    tutorials.completedTutorials.push_back("ENTER_BATTLE_TUTORIAL");
+    const size_t before = tutorials.begun().size();
+    machine().SetState<IBuildingSetup>();
+    EXPECT_EQ(std::vector<std::string>(tutorials.begun().begin() + static_cast<long>(before), tutorials.begun().end()),
+              c.begun);
+    machine().SetState<IMenu>();
+  }
+  tutorials.completedTutorials.clear();
+  const size_t before = tutorials.begun().size();
+  machine().SetState<IBuildingSetup>();
+  machine().SetState<IMenu>();
+  Frames(2);
+  EXPECT_EQ(std::vector<std::string>(tutorials.begun().begin() + static_cast<long>(before), tutorials.begun().end()),
+            (std::vector<std::string>{"LEARN_BASICS_TUTORIAL", "ENTER_BATTLE_TUTORIAL"}));
+}
+
 TEST_F(FlowStatesTest, GameOverClearsTheBattleAndLeavingItRestoresTheWall) {
   for (bool wallDown : {true, false}) {
     SCOPED_TRACE(wallDown ? "the wall fell" : "the wall stands");
