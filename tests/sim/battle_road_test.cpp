@@ -15,6 +15,7 @@
 #include "game/progression/chest_index.h"
 #include "game/progression/currency_controller.h"
 #include "game/save/saved_data_controller.h"
+#include "game/screens/new_content_unlocked_panel.h"
 #include "game/weapons/shooter.h"
 #include "game/weapons/weapon.h"
 #include "sim/battle_fixture.h"
@@ -123,6 +124,17 @@ TEST_F(BattleRoadTest, TheDebugWinPaysTheWinnersChestAndAdvancesTheLevel) {
   battle->RunGameSeconds(3);
   EXPECT_TRUE(battle->InGameOver()) << "no flag is left to fire";
   EXPECT_TRUE(battle->LivingEnemies().empty());
+
+  // Back in the menu, the card of the level reached is unlocked and revealed.
+  battle->game().ReturnToMainMenu();
+  battle->RunFrames(1);
+  ASSERT_TRUE(battle->InMenu());
+  const auto* reveal = battle->scene().FindObjectOfType<NewContentUnlockedPanel>(true);
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_EQ(reveal->cardsShown, std::vector<std::string>{"Sizzle Beam"});
+  const CardData* card = CardController::Instance()->GetWeaponCardData("Sizzle Beam");
+  ASSERT_NE(card, nullptr);
+  EXPECT_GE(card->level, 1);
 }
 
 }  // namespace
