@@ -4,6 +4,7 @@
 
 #include "common/ui_fixture.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_collector.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
@@ -172,6 +173,17 @@ TEST_F(HitTest, AWorldCanvasIsHitThroughTheCamera) {
   EXPECT_EQ(HitAt(onHand), "hand");
   EXPECT_EQ(HitAt(besideHand), "");
   engine.pointer().SetScreenToWorld(nullptr);
+  // The cameras draw it in world units; the screen overlay does not draw it again.
+  list.Clear();
+  RenderContext context;
+  context.list = &list;
+  context.atlas = &atlas;
+  CollectRenderers(scene, context);
+  ASSERT_EQ(list.vertices().size(), 4u);
+  EXPECT_NEAR(list.vertices()[0].x, 0, 1e-5f);
+  EXPECT_NEAR(list.vertices()[2].x, 1, 1e-5f);
+  EXPECT_NEAR(list.vertices()[2].y, 0.5f, 1e-5f);
+  EXPECT_EQ(Draw().vertices().size(), 0u);
 }
 
 }  // namespace
