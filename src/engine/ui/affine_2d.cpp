@@ -9,6 +9,7 @@ namespace {
 
 // Rotation and scale of a pose, flattened: the images of the x and y unit vectors.
 Affine2D Flatten(Quat rotation, Vec3 scale, Vec3 position) {
+  if (rotation == Quat::Identity()) return {scale.x, 0, 0, scale.y, position.x, position.y};  // most UI
   Vec3 ex = rotation.Rotate({scale.x, 0, 0});
   Vec3 ey = rotation.Rotate({0, scale.y, 0});
   return {ex.x, ex.y, ey.x, ey.y, position.x, position.y};
