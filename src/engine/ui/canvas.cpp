@@ -105,8 +105,9 @@ bool Canvas::UpdateLayout(const UiLayoutContext& context) {
   if (laidOutStamp_ == RectTransform::layoutStamp() && screen == laidOutScreen_) return false;
   scaleFactor_ = renderMode == RenderMode::ScreenSpace ? scaler.ScaleFactor(screen) : 1.0f;
   LayoutTree(context);
-  // A flexible grid learns its width only when placed; the first layout settles it.
-  if (layoutPasses_ == 0) LayoutTree(context);
+  // A flexible grid learns its width only when placed; one more pass settles it.
+  if (std::any_of(nodes_.begin(), nodes_.end(), [](const Node& n) { return n.layout && n.layout->PreferredSizeStale(); }))
+    LayoutTree(context);
   laidOutStamp_ = RectTransform::layoutStamp();
   laidOutScreen_ = screen;
   ++layoutPasses_;
@@ -126,9 +127,9 @@ void Canvas::LayoutTree(const UiLayoutContext& context) {
     }
   };
   // Children before parents: what each object would like to be.
-  for (size_t k = n; k-- > 1;) {
+  for (size_t k = n; k-- > 0;) {
     Node& node = nodes_[k];
-    Vec2 want = node.rect->sizeDelta_;
+    Vec2 want = node.rect ? node.rect->sizeDelta_ : Vec2{};
     if (node.layout) {
       gather(k);
       want = node.layout->PreferredSize(childSizes);

@@ -93,6 +93,7 @@ Vec2 GridLayoutGroup::PreferredSize(const std::vector<Vec2>& sizes) const {
   const float width = constraint == Constraint::Flexible && lastInnerWidth_ < 0
                           ? static_cast<float>(n) * (cellSize.x + spacing.x)
                           : lastInnerWidth_;
+  assumedInnerWidth_ = lastInnerWidth_;
   GridShape(n, width, &columns, &rows);
   columns = std::min(columns, std::max(n, 1));
   auto extent = [](int count, float cell, float gap) {
@@ -100,6 +101,10 @@ Vec2 GridLayoutGroup::PreferredSize(const std::vector<Vec2>& sizes) const {
   };
   return {extent(columns, cellSize.x, spacing.x) + padding.left + padding.right,
           extent(rows, cellSize.y, spacing.y) + padding.top + padding.bottom};
+}
+
+bool GridLayoutGroup::PreferredSizeStale() const {
+  return constraint == Constraint::Flexible && lastInnerWidth_ != assumedInnerWidth_;
 }
 
 void GridLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children,

@@ -111,6 +111,19 @@ TEST_F(LayoutTest, FlexibleGridFitsTheColumnsTheWidthAllows) {
                          {{120, 185}, {220, 235}}});
 }
 
+TEST_F(LayoutTest, AFittedFlexibleGridTakesItsNewRowsInTheSameLayout) {
+  RectTransform& group = GroupBox({400, 1});
+  auto& grid = group.gameObject().AddComponent<GridLayoutGroup>();
+  grid.cellSize = {100, 50};
+  group.gameObject().AddComponent<ContentSizeFitter>().fitHeight = true;
+  Children(group, std::vector<Vec2>(5, Vec2{1, 1}));
+  ui.UpdateLayout();
+  EXPECT_EQ(group.rect().size.y, 100);  // four columns: two rows
+  group.SetSizeDelta({250, group.sizeDelta().y});
+  ui.UpdateLayout();
+  EXPECT_EQ(group.rect().size.y, 150);  // two columns: three rows
+}
+
 TEST_F(LayoutTest, FixedColumnGridCentresItsBlock) {
   RectTransform& group = GroupBox({400, 300});
   auto& grid = group.gameObject().AddComponent<GridLayoutGroup>();
