@@ -26,7 +26,7 @@ Affine2D Affine2D::FromWorld(const Transform& t) {
 }
 
 Affine2D Affine2D::operator*(const Affine2D& m) const {
-  return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
           b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 

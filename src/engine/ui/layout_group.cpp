@@ -116,7 +116,8 @@ void GridLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>&
   GridShape(n, inner.size.x, &columns, &rows);
   const int used = std::min(columns, std::max(n, 1));
   const float width = static_cast<float>(used) * cellSize.x + static_cast<float>(used - 1) * spacing.x;
-  const float height = rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y : 0;
+  const float height =
+      rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y : 0;
   const Vec2 f = AlignmentFractions(childAlignment);
   const float left = inner.min.x + (inner.size.x - width) * f.x;
   const float top = inner.max().y - (inner.size.y - height) * f.y;

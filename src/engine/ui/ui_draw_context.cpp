@@ -17,7 +17,8 @@ DrawVertex Lerp(const DrawVertex& p, const DrawVertex& q, float t) {
 
 // One edge of Sutherland-Hodgman: keeps the part of the polygon where
 // sign * (coordinate - limit) >= 0.
-void ClipEdge(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, bool onX, float limit, float sign) {
+void ClipEdge(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, bool onX, float limit,
+              float sign) {
   out.clear();
   const size_t n = poly.size();
   for (size_t i = 0; i < n; ++i) {
@@ -67,8 +68,8 @@ void AddClipped(DrawList& list, const DrawVertex quad[4], const Rect& clip, int 
 
 }  // namespace
 
-void UiDrawContext::EmitQuad(const Rect& r, const SpriteFrame& frame, Color color, float u0, float v0, float u1,
-                             float v1) const {
+void UiDrawContext::EmitQuad(const Rect& r, const SpriteFrame& frame, Color color, float u0, float v0,
+                             float u1, float v1) const {
   Color tint = color.WithAlpha(color.a * alpha);
   if (tint.a <= 0 || r.size.x <= 0 || r.size.y <= 0) return;
   const Vec2 c[4] = {matrix.Apply(r.min), matrix.Apply({r.max().x, r.min.y}), matrix.Apply(r.max()),
