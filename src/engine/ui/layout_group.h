@@ -20,6 +20,7 @@ struct Padding {
   bool operator==(const Padding&) const = default;
 };
 
+// In reading order, which AlignmentFractions relies on.
 enum class ChildAlignment {
   UpperLeft,
   UpperCenter,
