@@ -51,8 +51,7 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   Pointer& pointer() { return *pointer_; }
   // Services of this engine, by type; modules find one another here. It holds the
-  // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld, Pointer and
-  // PointerRouter.
+  // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld and Pointer.
   ServiceRegistry& services() { return services_; }
   // Scene singletons (the game's controllers) of this engine, by type.
   SceneSingletons& singletons() { return singletons_; }
@@ -95,7 +94,7 @@ class Engine {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<Pointer> pointer_;
-  std::unique_ptr<PointerRouter> router_;
+  std::unique_ptr<PointerRouter> router_;  // a service too: the UI and the world's handlers find it there
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavSystem> nav_;
   std::vector<std::unique_ptr<Scene>> scenes_;
