@@ -27,6 +27,7 @@ class AudioSystem;
 class NavSystem;
 class PhysicsWorld;
 class Pointer;
+class PointerRouter;
 class RoutineScheduler;
 class TweenEngine;
 
@@ -95,6 +96,7 @@ class Engine {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<Pointer> pointer_;
+  std::unique_ptr<PointerRouter> router_;  // a service too: the UI and the world's handlers find it there
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavSystem> nav_;
   std::unique_ptr<AudioSystem> audio_;
