@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/input/pointer.h"
+#include "engine/input/pointer_router.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/routine.h"
@@ -19,6 +20,7 @@ Engine::Engine(uint64_t seed)
       tweens_(std::make_unique<TweenEngine>(time_)),
       animators_(std::make_unique<AnimatorSystem>(time_)),
       pointer_(std::make_unique<Pointer>()),
+      router_(std::make_unique<PointerRouter>(*pointer_)),
       physics_(std::make_unique<PhysicsWorld>()),
       nav_(std::make_unique<NavSystem>(time_)),
       previous_(ExchangeCurrentServices(&services_)) {
@@ -29,10 +31,12 @@ Engine::Engine(uint64_t seed)
   services_.Provide(*tweens_);
   services_.Provide(*animators_);
   services_.Provide(*pointer_);
+  services_.Provide(*router_);
   services_.Provide(*physics_);
   // Input first: it must be read before anything else runs in a frame. Tweens
   // advance before Update and routines resume after it, each in its own phase.
   AddModule(*pointer_);
+  AddModule(*router_);  // hands the frame's presses to the UI or the world before Update
   AddModule(*physics_);
   AddModule(*tweens_);
   AddModule(*animators_);

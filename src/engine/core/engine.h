@@ -26,6 +26,7 @@ class AnimatorSystem;
 class NavSystem;
 class PhysicsWorld;
 class Pointer;
+class PointerRouter;
 class RoutineScheduler;
 class TweenEngine;
 
@@ -50,7 +51,8 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   Pointer& pointer() { return *pointer_; }
   // Services of this engine, by type; modules find one another here. It holds the
-  // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld and Pointer.
+  // Engine, Time, Random, RoutineScheduler, TweenEngine, PhysicsWorld, Pointer and
+  // PointerRouter.
   ServiceRegistry& services() { return services_; }
   // Scene singletons (the game's controllers) of this engine, by type.
   SceneSingletons& singletons() { return singletons_; }
@@ -93,6 +95,7 @@ class Engine {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<Pointer> pointer_;
+  std::unique_ptr<PointerRouter> router_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavSystem> nav_;
   std::vector<std::unique_ptr<Scene>> scenes_;

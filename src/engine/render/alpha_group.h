@@ -13,8 +13,16 @@ class AlphaGroup : public Component {
   virtual float groupAlpha() const = 0;
 
  protected:
-  void OnEnable() final { RenderRegistry::Enter(*this, slot_); }
-  void OnDisable() final { RenderRegistry::Leave(*this, slot_); }
+  void OnEnable() final {
+    RenderRegistry::Enter(*this, slot_);
+    OnGroupEnable();
+  }
+  void OnDisable() final {
+    RenderRegistry::Leave(*this, slot_);
+    OnGroupDisable();
+  }
+  virtual void OnGroupEnable() {}
+  virtual void OnGroupDisable() {}
 
  private:
   RenderSlot slot_;

@@ -6,7 +6,7 @@
 // material; material() gives this renderer a copy of its own on first use.
 // A renderer is collected while it is active and enabled: its OnEnable and
 // OnDisable enter and leave the scene's RenderRegistry; subclasses hook
-// OnRendererEnable.
+// OnRendererEnable and OnRendererDisable.
 #include <memory>
 #include <string_view>
 
@@ -35,8 +35,12 @@ class Renderer : public Component {
   // Sets the draw list's sorting and material for this renderer's commands.
   void Begin(RenderContext& context) const;
   void OnEnable() final;
-  void OnDisable() final { RenderRegistry::Leave(*this, slot_); }
+  void OnDisable() final {
+    RenderRegistry::Leave(*this, slot_);
+    OnRendererDisable();
+  }
   virtual void OnRendererEnable() {}
+  virtual void OnRendererDisable() {}
 
  private:
   // A copy shares the material until it asks for one of its own.
