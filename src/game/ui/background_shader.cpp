@@ -97,7 +97,9 @@ void main() {
     vec2 uv = q * _PatternST.xy + _PatternST.zw + _ScrollTime * _PatternScrollSpeed.xy;
 #ifdef USE_DISTORT
     vec2 duv = p / size.y * _DistortST.xy + _DistortST.zw + _ScrollTime * _DistortScrollSpeed.xy;
-    vec2 wobble = texture(uSprites, _DistortFrame.xy + fract(duv) * _DistortFrame.zw).rg * 2.0 - 1.0;
+    // Mirrored rather than wrapped, so the noise has no seam where a tile ends.
+    vec2 mirrored = clamp(abs(fract(duv * 0.5) * 2.0 - 1.0), 0.02, 0.98);
+    vec2 wobble = textureLod(uSprites, _DistortFrame.xy + mirrored * _DistortFrame.zw, 0.0).rg * 2.0 - 1.0;
     uv += wobble * _DistortStrength;
 #endif
     vec4 texel = textureGrad(uSprites, vFrame.xy + fract(uv) * vFrame.zw, dFdx(uv) * vFrame.zw,
