@@ -17,6 +17,7 @@
 #include "engine/platform/window_pointer.h"
 #include "engine/render/camera_screen_mapping.h"
 #include "engine/render/render_module.h"
+#include "engine/ui/ui_module.h"
 #include "game/content/assets_folder.h"
 #include "game/content/content_loader.h"
 #include "game/scene/entry_scene.h"
@@ -80,6 +81,9 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
   engine.AddModule(sdk);
   engine.AddModule(*render);
   WindowPointerConnection mouse(*window, engine.pointer());
+  UiModule& ui = engine.services().Get<UiModule>();
+  ui.SetResources(&render->font(), &render->atlas());
+  render->AddOverlay(ui);
 
   BootGame(loader, &content);
   RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
@@ -89,6 +93,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
     result = 1;
   }
   engine.NotifyPause(true);  // flush saves while every module still exists
+  render->RemoveOverlay(ui);
   engine.RemoveModule(*render);
   engine.RemoveModule(sdk);
   engine.RemoveModule(loader);
@@ -115,6 +120,7 @@ int RunGame(const AppOptions& options) {
   engine.AddModuleFirst(stopSignal);
   MainCameraScreenMapping cameraMapping;
   engine.pointer().SetScreenToWorld(&cameraMapping);
+  UiModule ui(engine.services());  // before any scene: canvases find it when enabled
 
   int result = options.headless ? RunHeadless(engine, options, *content)
                                 : RunWindowed(engine, options, *content, assets);

@@ -105,6 +105,8 @@ bool Canvas::UpdateLayout(const UiLayoutContext& context) {
   if (laidOutStamp_ == RectTransform::layoutStamp() && screen == laidOutScreen_) return false;
   scaleFactor_ = renderMode == RenderMode::ScreenSpace ? scaler.ScaleFactor(screen) : 1.0f;
   LayoutTree(context);
+  // A flexible grid learns its width only when placed; the first layout settles it.
+  if (layoutPasses_ == 0) LayoutTree(context);
   laidOutStamp_ = RectTransform::layoutStamp();
   laidOutScreen_ = screen;
   ++layoutPasses_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/service/service_registry.h"
 #include "engine/ui/rect_transform.h"
@@ -12,9 +13,11 @@ UiModule::UiModule(ServiceRegistry& services)
     : services_(services), events_([this](Vec2 screen) { return Raycast(screen); }) {
   services_.Provide(*this);
   if (PointerRouter* router = services_.Find<PointerRouter>()) router->SetLayer(this);
+  if (Engine* engine = services_.Find<Engine>()) engine->AddModule(*this);
 }
 
 UiModule::~UiModule() {
+  if (Engine* engine = services_.Find<Engine>()) engine->RemoveModule(*this);
   services_.Withdraw(this);
   if (PointerRouter* router = services_.Find<PointerRouter>(); router && router->layer() == this)
     router->SetLayer(nullptr);

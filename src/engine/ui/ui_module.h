@@ -1,5 +1,6 @@
 #pragma once
-// UiModule: the UI of one engine. Canvases register here while enabled. It is
+// UiModule: the UI of one engine, and one of its modules: after Update (before the
+// components' LateUpdate) it lays out what changed. Canvases register here while enabled. It is
 // the pointer router's UI layer (presses go to the topmost target of the topmost
 // canvas: screen canvases by sortingOrder, then world canvases) and, given to the
 // render module as an overlay, draws the screen canvases above the world. Make it
@@ -15,10 +16,10 @@ namespace pg {
 
 class ServiceRegistry;
 
-class UiModule final : public OverlaySource, public IPointerLayer {
+class UiModule final : public EngineModule, public OverlaySource, public IPointerLayer {
  public:
-  // Joins the engine whose services these are: provides itself and becomes its
-  // router's UI layer.
+  // Joins the engine whose services these are: provides itself, becomes its
+  // router's UI layer and joins its frame.
   explicit UiModule(ServiceRegistry& services);
   ~UiModule() override;
   UiModule(const UiModule&) = delete;
@@ -38,6 +39,8 @@ class UiModule final : public OverlaySource, public IPointerLayer {
   void UpdateLayout();
   // The topmost target at a screen point over all canvases.
   std::optional<UiHit> Raycast(Vec2 screen);
+
+  void OnLateUpdate() override { UpdateLayout(); }
 
   bool Press(Vec2 position) override { return events_.Press(position); }
   void Move(Vec2 position, bool owned) override { events_.Move(position, owned); }

@@ -2,24 +2,23 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
+#include "engine/input/pointer_router.h"
 #include "engine/physics/physics_world.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
 
 namespace pg {
 
-void DraggingController::Update() { HandlePointer(ReadPointer()); }
+void DraggingController::OnEnable() {
+  MonoSingleton::OnEnable();
+  if (Engine::HasCurrent())
+    if (PointerRouter* router = Engine::Current().services().Find<PointerRouter>()) router->AddWorldHandler(*this);
+}
 
-DraggingController::PointerFrame DraggingController::ReadPointer() const {
-  const Pointer& pointer = Engine::Current().pointer();
-  PointerFrame frame{pointer.IsPressedThisFrame(), pointer.IsHeld(), pointer.IsReleasedThisFrame(), false,
-                     pointer.position()};
-  if (frame.pressed && frame.released)
-    for (const PointerEvent& e : pointer.frameEvents()) {
-      if (e.kind == PointerEvent::Kind::Press) break;
-      if (e.kind == PointerEvent::Kind::Release) frame.releasedFirst = true;
-    }
-  return frame;
+void DraggingController::OnDisable() {
+  if (Engine::HasCurrent())
+    if (PointerRouter* router = Engine::Current().services().Find<PointerRouter>())
+      router->RemoveWorldHandler(*this);
 }
 
 Vec2 DraggingController::ScreenToWorld(Vec2 screen) {

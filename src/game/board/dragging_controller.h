@@ -4,10 +4,13 @@
 // building floats fingerOffset pixels above the finger), a release drops it. A
 // press and a release in the same frame are both handled: a tap lifts and drops.
 // While drag is disabled the pointer lifts nothing; a release still drops what is held.
+// It is one of the world's pointer handlers: a press the UI takes (a button, a
+// blocker, a dim) never reaches it.
 #include <array>
 #include <cstdint>
 
 #include "engine/event/event.h"
+#include "engine/input/world_pointer.h"
 #include "engine/math/vec.h"
 #include "engine/object/ref.h"
 #include "engine/physics/collider_2d.h"
@@ -18,16 +21,10 @@ namespace pg {
 
 class Building;
 
-class DraggingController final : public MonoSingleton<DraggingController> {
+class DraggingController final : public MonoSingleton<DraggingController>, public IWorldPointerHandler {
  public:
-  // One frame of the primary pointer, in screen pixels (y up).
-  struct PointerFrame {
-    bool pressed = false;   // went down this frame
-    bool held = false;      // is down
-    bool released = false;  // went up this frame
-    bool releasedFirst = false;  // both edges this frame, the release before the press
-    Vec2 screenPosition;
-  };
+  // One frame of the world's pointer, in screen pixels (y up).
+  using PointerFrame = WorldPointerFrame;
 
   static constexpr size_t kMaxHits = 10;
 
@@ -40,18 +37,19 @@ class DraggingController final : public MonoSingleton<DraggingController> {
   Event<> OnWeaponDragStop;
 
   void ToggleDisableDrag(bool toggle) { disableDrag = toggle; }
-  // The frame's pointer handling (Update reads the engine's pointer and calls it).
+  // The frame's pointer handling; the pointer router calls it once per frame.
   void HandlePointer(const PointerFrame& pointer);
+  void OnWorldPointer(const WorldPointerFrame& frame) override { HandlePointer(frame); }
 
  protected:
   void OnInitialized() override {}
-  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Press(Vec2 screen);
   void Drag(Vec2 screen);
   void Release();
-  PointerFrame ReadPointer() const;
   Building* PickBuilding(Vec2 world);
   static Vec2 ScreenToWorld(Vec2 screen);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/ui_fixture.h"
+#include "engine/ui/canvas_group.h"
 #include "game/board/board_fixture.h"
 
 namespace pg {
@@ -170,6 +172,42 @@ TEST_F(DragInputTest, ABuildingHeldWhenDragIsDisabledStillLandsOnRelease) {
   EXPECT_EQ(board->activeDraggableBuilding.get(), nullptr);
   EXPECT_EQ(Cell(4).Building(), &pipe);
   EXPECT_FALSE(pipe.isNonInteractable);
+}
+
+TEST_F(DragInputTest, APressOnTheUIOverABuildingNeverLiftsIt) {
+  UiModule ui(engine.services());
+  GameObject& canvasObject = scene.CreateObject("Canvas");
+  canvasObject.AddComponent<RectTransform>();
+  canvasObject.AddComponent<Canvas>();
+  Building& pipe = Place("Pipe_Straight_Bottom-Top_Normal", 4);
+  struct Case {
+    const char* name;
+    bool interactable;  // a button takes the press; a dim only blocks it
+  };
+  for (const Case& c : {Case{"button", true}, Case{"dim", false}}) {
+    GameObject& cover = scene.CreateObject(c.name, &canvasObject);
+    RectTransform& r = cover.AddComponent<RectTransform>();
+    r.SetAnchors({0, 0}, {0, 0});
+    r.SetSizeDelta({300, 300});
+    r.SetAnchoredPosition(Screen(At(4)));  // the reference screen: one canvas unit per pixel
+    cover.AddComponent<UiImage>();
+    auto& events = cover.AddComponent<test::EventCounter>();
+    if (!c.interactable) cover.AddComponent<CanvasGroup>().interactable = false;
+    ScriptDrag(At(4), At(1));
+    for (int frame = 0; !script.finished(); ++frame) {
+      RunFrames();
+      EXPECT_EQ(drag->currentDraggable.get(), nullptr) << c.name << ", frame " << frame;
+    }
+    RunSeconds(0.3f);
+    EXPECT_EQ(Cell(4).Building(), &pipe) << c.name;
+    EXPECT_EQ(events.downs, c.interactable ? 1 : 0) << c.name;
+    scene.DestroyImmediate(cover);
+  }
+  // With the UI gone the same drag moves it.
+  ScriptDrag(At(4), At(1));
+  RunScript();
+  RunSeconds(0.3f);
+  EXPECT_EQ(Cell(1).Building(), &pipe);
 }
 
 }  // namespace
