@@ -11,6 +11,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/ui/ui_text.h"
 #include "game/effects/sound_controller.h"
+#include "game/ui/button_click_event.h"
 
 namespace pg {
 namespace {
@@ -167,6 +168,22 @@ TEST_F(FeedbackButtonTest, AButtonSquashedFlatHitsNothingAndIsPressableAgainOnce
   const int before = clicks;
   TapButton();
   EXPECT_EQ(clicks, before + 1);
+}
+
+TEST_F(FeedbackButtonTest, TheClickPunchSquashesAnInteractableButtonAndWobblesAnotherOne) {
+  object->AddComponent<ButtonClickEvent>();
+  for (bool interactable : {true, false}) {
+    SCOPED_TRACE(interactable ? "interactable" : "not interactable");
+    button->SetInteractable(interactable);
+    TapButton();
+    RunFrames(4);
+    const Transform& t = object->transform();
+    EXPECT_EQ(std::abs(t.localScale().x - 1) > 0.01f, interactable);
+    EXPECT_EQ(std::abs(t.localEulerAngles().z) > 0.01f && std::abs(t.localEulerAngles().z - 360) > 0.01f,
+              !interactable);
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(t.localScale().x, 1);
+  }
 }
 
 }  // namespace
