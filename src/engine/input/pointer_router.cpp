@@ -7,7 +7,8 @@
 namespace pg {
 
 void PointerRouter::AddWorldHandler(IWorldPointerHandler& handler) {
-  if (std::find(handlers_.begin(), handlers_.end(), &handler) == handlers_.end()) handlers_.push_back(&handler);
+  if (std::find(handlers_.begin(), handlers_.end(), &handler) == handlers_.end())
+    handlers_.push_back(&handler);
 }
 
 void PointerRouter::RemoveWorldHandler(IWorldPointerHandler& handler) { std::erase(handlers_, &handler); }

@@ -9,6 +9,7 @@ namespace {
 
 // Rotation and scale of a pose, flattened: the images of the x and y unit vectors.
 Affine2D Flatten(Quat rotation, Vec3 scale, Vec3 position) {
+  if (rotation == Quat::Identity()) return {scale.x, 0, 0, scale.y, position.x, position.y};  // most UI
   Vec3 ex = rotation.Rotate({scale.x, 0, 0});
   Vec3 ey = rotation.Rotate({0, scale.y, 0});
   return {ex.x, ex.y, ey.x, ey.y, position.x, position.y};
@@ -25,7 +26,7 @@ Affine2D Affine2D::FromWorld(const Transform& t) {
 }
 
 Affine2D Affine2D::operator*(const Affine2D& m) const {
-  return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
           b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 

@@ -19,16 +19,19 @@
 namespace pg {
 namespace {
 
-template <class T> T* Enabled(const GameObject& object) {
+template <class T>
+T* Enabled(const GameObject& object) {
   T* c = object.GetComponent<T>();
   return c && c->enabled() ? c : nullptr;
 }
 
 // The screen-aligned bounds of a rect under a map.
 Rect Bounds(const Affine2D& m, const Rect& r) {
-  const Vec2 p[4] = {m.Apply(r.min), m.Apply({r.max().x, r.min.y}), m.Apply(r.max()), m.Apply({r.min.x, r.max().y})};
+  const Vec2 p[4] = {m.Apply(r.min), m.Apply({r.max().x, r.min.y}), m.Apply(r.max()),
+                     m.Apply({r.min.x, r.max().y})};
   Vec2 lo = p[0], hi = p[0];
-  for (const Vec2& q : p) lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)}, hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  for (const Vec2& q : p)
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)}, hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
   return {lo, hi - lo};
 }
 
@@ -105,8 +108,10 @@ bool Canvas::UpdateLayout(const UiLayoutContext& context) {
   if (laidOutStamp_ == RectTransform::layoutStamp() && screen == laidOutScreen_) return false;
   scaleFactor_ = renderMode == RenderMode::ScreenSpace ? scaler.ScaleFactor(screen) : 1.0f;
   LayoutTree(context);
-  // A flexible grid learns its width only when placed; the first layout settles it.
-  if (layoutPasses_ == 0) LayoutTree(context);
+  // A flexible grid learns its width only when placed; one more pass settles it.
+  if (std::any_of(nodes_.begin(), nodes_.end(),
+                  [](const Node& n) { return n.layout && n.layout->PreferredSizeStale(); }))
+    LayoutTree(context);
   laidOutStamp_ = RectTransform::layoutStamp();
   laidOutScreen_ = screen;
   ++layoutPasses_;
@@ -126,9 +131,9 @@ void Canvas::LayoutTree(const UiLayoutContext& context) {
     }
   };
   // Children before parents: what each object would like to be.
-  for (size_t k = n; k-- > 1;) {
+  for (size_t k = n; k-- > 0;) {
     Node& node = nodes_[k];
-    Vec2 want = node.rect->sizeDelta_;
+    Vec2 want = node.rect ? node.rect->sizeDelta_ : Vec2{};
     if (node.layout) {
       gather(k);
       want = node.layout->PreferredSize(childSizes);
@@ -153,8 +158,10 @@ void Canvas::LayoutTree(const UiLayoutContext& context) {
     Node& node = nodes_[k];
     RectTransform& r = *node.rect;
     const Rect parent = node.parent == 0 ? root : nodes_[static_cast<size_t>(node.parent)].rect->rect_;
-    const Vec2 aMin{parent.min.x + r.anchorMin_.x * parent.size.x, parent.min.y + r.anchorMin_.y * parent.size.y};
-    const Vec2 aMax{parent.min.x + r.anchorMax_.x * parent.size.x, parent.min.y + r.anchorMax_.y * parent.size.y};
+    const Vec2 aMin{parent.min.x + r.anchorMin_.x * parent.size.x,
+                    parent.min.y + r.anchorMin_.y * parent.size.y};
+    const Vec2 aMax{parent.min.x + r.anchorMax_.x * parent.size.x,
+                    parent.min.y + r.anchorMax_.y * parent.size.y};
     const Vec2 size = aMax - aMin + r.sizeDelta_;
     const Vec2 at{aMin.x + (aMax.x - aMin.x) * r.pivot_.x + r.anchoredPosition_.x,
                   aMin.y + (aMax.y - aMin.y) * r.pivot_.y + r.anchoredPosition_.y};
@@ -176,7 +183,8 @@ void Canvas::UpdateMatrices() {
   if (nodes_[0].rect) nodes_[0].rect->rootMatrix_ = root;
   for (size_t k = 1; k < nodes_.size(); ++k) {
     const Node& node = nodes_[k];
-    const Affine2D& parent = node.parent == 0 ? root : nodes_[static_cast<size_t>(node.parent)].rect->rootMatrix_;
+    const Affine2D& parent =
+        node.parent == 0 ? root : nodes_[static_cast<size_t>(node.parent)].rect->rootMatrix_;
     node.rect->rootMatrix_ = parent * Affine2D::FromLocal(node.rect->transform());
   }
 }
@@ -190,8 +198,9 @@ std::optional<Vec2> Canvas::ScreenToRoot(Vec2 screen) const {
 
 std::optional<UiHit> Canvas::Raycast(Vec2 point, const SpriteAtlas* atlas) const {
   int found = -1;
-  const Affine2D rootMatrix = renderMode == RenderMode::ScreenSpace ? Affine2D::Scale({scaleFactor_, scaleFactor_})
-                                                                    : Affine2D::FromWorld(transform());
+  const Affine2D rootMatrix = renderMode == RenderMode::ScreenSpace
+                                  ? Affine2D::Scale({scaleFactor_, scaleFactor_})
+                                  : Affine2D::FromWorld(transform());
   for (int k = 0; k < static_cast<int>(nodes_.size());) {
     const Node& node = nodes_[static_cast<size_t>(k)];
     if (node.group && !node.group->blocksRaycasts) {
@@ -220,7 +229,8 @@ std::optional<UiHit> Canvas::Raycast(Vec2 point, const SpriteAtlas* atlas) const
   hit.graphic = nodes_[static_cast<size_t>(found)].graphic;
   hit.object = &hit.graphic->gameObject();
   for (int k = found; k >= 0; k = nodes_[static_cast<size_t>(k)].parent)
-    if (const CanvasGroup* g = nodes_[static_cast<size_t>(k)].group; g && !g->interactable) hit.interactable = false;
+    if (const CanvasGroup* g = nodes_[static_cast<size_t>(k)].group; g && !g->interactable)
+      hit.interactable = false;
   return hit;
 }
 
@@ -232,8 +242,9 @@ void Canvas::DrawTree(RenderContext& context, const Affine2D& rootToList) const 
   };
   static thread_local std::vector<State> states;
   states.resize(nodes_.size());
-  const Affine2D rootMatrix = renderMode == RenderMode::ScreenSpace ? Affine2D::Scale({scaleFactor_, scaleFactor_})
-                                                                    : Affine2D::FromWorld(transform());
+  const Affine2D rootMatrix = renderMode == RenderMode::ScreenSpace
+                                  ? Affine2D::Scale({scaleFactor_, scaleFactor_})
+                                  : Affine2D::FromWorld(transform());
   UiDrawContext ui;
   ui.render = &context;
   for (int k = 0; k < static_cast<int>(nodes_.size());) {

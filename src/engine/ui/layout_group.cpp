@@ -93,6 +93,7 @@ Vec2 GridLayoutGroup::PreferredSize(const std::vector<Vec2>& sizes) const {
   const float width = constraint == Constraint::Flexible && lastInnerWidth_ < 0
                           ? static_cast<float>(n) * (cellSize.x + spacing.x)
                           : lastInnerWidth_;
+  assumedInnerWidth_ = lastInnerWidth_;
   GridShape(n, width, &columns, &rows);
   columns = std::min(columns, std::max(n, 1));
   auto extent = [](int count, float cell, float gap) {
@@ -100,6 +101,10 @@ Vec2 GridLayoutGroup::PreferredSize(const std::vector<Vec2>& sizes) const {
   };
   return {extent(columns, cellSize.x, spacing.x) + padding.left + padding.right,
           extent(rows, cellSize.y, spacing.y) + padding.top + padding.bottom};
+}
+
+bool GridLayoutGroup::PreferredSizeStale() const {
+  return constraint == Constraint::Flexible && lastInnerWidth_ != assumedInnerWidth_;
 }
 
 void GridLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children,
@@ -111,7 +116,8 @@ void GridLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>&
   GridShape(n, inner.size.x, &columns, &rows);
   const int used = std::min(columns, std::max(n, 1));
   const float width = static_cast<float>(used) * cellSize.x + static_cast<float>(used - 1) * spacing.x;
-  const float height = rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y : 0;
+  const float height =
+      rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y : 0;
   const Vec2 f = AlignmentFractions(childAlignment);
   const float left = inner.min.x + (inner.size.x - width) * f.x;
   const float top = inner.max().y - (inner.size.y - height) * f.y;

@@ -20,10 +20,17 @@ struct Padding {
   bool operator==(const Padding&) const = default;
 };
 
+// In reading order, which AlignmentFractions relies on.
 enum class ChildAlignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // Horizontal fraction (0 left, 0.5 centre, 1 right) and vertical (0 top ... 1 bottom).
@@ -40,6 +47,9 @@ class LayoutGroup : public Component {
   // group's own rect.
   virtual void Place(const Rect& rect, const std::vector<RectTransform*>& children,
                      const std::vector<Vec2>& childSizes) const = 0;
+  // True when the rect Place was given makes the preferred size given before it
+  // wrong (a flexible grid's rows depend on its width): the layout runs once more.
+  virtual bool PreferredSizeStale() const { return false; }
 
  protected:
   void OnEnable() override;
@@ -92,10 +102,12 @@ class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
   Vec2 PreferredSize(const std::vector<Vec2>& childSizes) const override;
   void Place(const Rect& rect, const std::vector<RectTransform*>& children,
              const std::vector<Vec2>& childSizes) const override;
+  bool PreferredSizeStale() const override;
 
  private:
-  // The width last placed into, for a flexible grid's preferred height.
-  mutable float lastInnerWidth_ = -1;
+  // The width last placed into, for a flexible grid's preferred height, and the
+  // width the last preferred size assumed.
+  mutable float lastInnerWidth_ = -1, assumedInnerWidth_ = -1;
 };
 
 // ContentSizeFitter: sets its object's size, on each fitted axis, to the preferred

@@ -70,7 +70,8 @@ class RectTransform : public ComponentOf<RectTransform> {
   friend class Canvas;
   friend class LayoutGroup;
   friend class ContentSizeFitter;
-  template <class T> void Change(T& field, T value) {
+  template <class T>
+  void Change(T& field, T value) {
     if (field == value) return;
     field = value;
     MarkLayoutDirty();

@@ -56,7 +56,8 @@ Vec2 ScrollRect::normalizedPosition() const {
   Limits(&lo, &hi);
   const Vec2 p = c->anchoredPosition();
   // Horizontal runs from the left (hi) to the right (lo); vertical from the top (lo) down (hi).
-  return {hi.x > lo.x ? (hi.x - p.x) / (hi.x - lo.x) : 0.0f, hi.y > lo.y ? (p.y - lo.y) / (hi.y - lo.y) : 0.0f};
+  return {hi.x > lo.x ? (hi.x - p.x) / (hi.x - lo.x) : 0.0f,
+          hi.y > lo.y ? (p.y - lo.y) / (hi.y - lo.y) : 0.0f};
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 n) {

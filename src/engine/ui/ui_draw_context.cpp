@@ -17,7 +17,8 @@ DrawVertex Lerp(const DrawVertex& p, const DrawVertex& q, float t) {
 
 // One edge of Sutherland-Hodgman: keeps the part of the polygon where
 // sign * (coordinate - limit) >= 0.
-void ClipEdge(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, bool onX, float limit, float sign) {
+void ClipEdge(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, bool onX, float limit,
+              float sign) {
   out.clear();
   const size_t n = poly.size();
   for (size_t i = 0; i < n; ++i) {
@@ -30,7 +31,21 @@ void ClipEdge(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, bool 
   poly.swap(out);
 }
 
-// Adds the quad (four vertices, counter-clockwise) clipped to `clip`.
+enum class Overlap { None, Inside, Partly };
+
+Overlap OverlapOf(const Vec2 c[4], const Rect& clip) {
+  Vec2 lo = c[0], hi = c[0];
+  for (int i = 1; i < 4; ++i) {
+    lo.x = std::min(lo.x, c[i].x), hi.x = std::max(hi.x, c[i].x);
+    lo.y = std::min(lo.y, c[i].y), hi.y = std::max(hi.y, c[i].y);
+  }
+  const Vec2 cmin = clip.min, cmax = clip.max();
+  if (hi.x <= cmin.x || lo.x >= cmax.x || hi.y <= cmin.y || lo.y >= cmax.y) return Overlap::None;
+  if (lo.x >= cmin.x && hi.x <= cmax.x && lo.y >= cmin.y && hi.y <= cmax.y) return Overlap::Inside;
+  return Overlap::Partly;
+}
+
+// Adds the quad (four vertices, counter-clockwise), which crosses the clip's edge, clipped to it.
 void AddClipped(DrawList& list, const DrawVertex quad[4], const Rect& clip, int page) {
   float lo[2] = {quad[0].x, quad[0].y}, hi[2] = {quad[0].x, quad[0].y};
   for (int i = 1; i < 4; ++i) {
@@ -38,7 +53,6 @@ void AddClipped(DrawList& list, const DrawVertex quad[4], const Rect& clip, int 
     lo[1] = std::min(lo[1], quad[i].y), hi[1] = std::max(hi[1], quad[i].y);
   }
   const Vec2 cmin = clip.min, cmax = clip.max();
-  if (hi[0] <= cmin.x || lo[0] >= cmax.x || hi[1] <= cmin.y || lo[1] >= cmax.y) return;
   static thread_local std::vector<DrawVertex> poly, scratch;
   static thread_local std::vector<uint32_t> indices;
   poly.assign(quad, quad + 4);
@@ -54,15 +68,17 @@ void AddClipped(DrawList& list, const DrawVertex quad[4], const Rect& clip, int 
 
 }  // namespace
 
-void UiDrawContext::EmitQuad(const Rect& r, const SpriteFrame& frame, Color color, float u0, float v0, float u1,
-                             float v1) const {
+void UiDrawContext::EmitQuad(const Rect& r, const SpriteFrame& frame, Color color, float u0, float v0,
+                             float u1, float v1) const {
   Color tint = color.WithAlpha(color.a * alpha);
   if (tint.a <= 0 || r.size.x <= 0 || r.size.y <= 0) return;
   const Vec2 c[4] = {matrix.Apply(r.min), matrix.Apply({r.max().x, r.min.y}), matrix.Apply(r.max()),
                      matrix.Apply({r.min.x, r.max().y})};
+  const Overlap overlap = clip ? OverlapOf(c, *clip) : Overlap::Inside;
+  if (overlap == Overlap::None) return;
   DrawList& list = *render->list;
   list.SetMaterial(material);
-  if (!clip) {
+  if (overlap == Overlap::Inside) {
     list.AddQuad(c, frame, tint, u0, v0, u1, v1);
     return;
   }
@@ -77,9 +93,11 @@ void UiDrawContext::EmitGlyph(const Rect& r, float u0, float v0, float u1, float
   if (tint.a <= 0) return;
   const Vec2 c[4] = {matrix.Apply(r.min), matrix.Apply({r.max().x, r.min.y}), matrix.Apply(r.max()),
                      matrix.Apply({r.min.x, r.max().y})};
+  const Overlap overlap = clip ? OverlapOf(c, *clip) : Overlap::Inside;
+  if (overlap == Overlap::None) return;
   DrawList& list = *render->list;
   list.SetMaterial(material);
-  if (!clip) {
+  if (overlap == Overlap::Inside) {
     list.AddGlyph(c, u0, v0, u1, v1, tint);
     return;
   }

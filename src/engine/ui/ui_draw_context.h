@@ -16,8 +16,8 @@ struct SpriteFrame;
 
 struct UiDrawContext {
   RenderContext* render = nullptr;
-  Affine2D matrix;          // the graphic's space to the draw list's space
-  float alpha = 1;          // product of the canvas groups above the graphic
+  Affine2D matrix;           // the graphic's space to the draw list's space
+  float alpha = 1;           // product of the canvas groups above the graphic
   std::optional<Rect> clip;  // in the draw list's space; none: unclipped
   const Material* material = nullptr;
 

@@ -8,7 +8,8 @@ namespace pg {
 namespace {
 
 // The nearest object, from `from` up, with an active, enabled component taking H.
-template <class H> GameObject* NearestWith(GameObject* from) {
+template <class H>
+GameObject* NearestWith(GameObject* from) {
   for (GameObject* g = from; g; g = g->parent())
     for (const auto& c : g->components())
       if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return g;
@@ -16,7 +17,8 @@ template <class H> GameObject* NearestWith(GameObject* from) {
 }
 
 // Calls `fn` on every active, enabled component of the object taking H.
-template <class H, class Fn> void Send(const Ref<GameObject>& target, Fn fn) {
+template <class H, class Fn>
+void Send(const Ref<GameObject>& target, Fn fn) {
   GameObject* g = target.TryGet();
   if (!g) return;
   std::vector<H*> handlers;  // a handler may add or remove components
@@ -49,7 +51,8 @@ void UiEventSystem::UpdateHover(Vec2 screen, const std::optional<UiHit>& hit) {
   if (hit && hit->interactable)
     for (GameObject* g = hit->object; g; g = g->parent()) chain.push_back(RefTo(g));
   auto holds = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& r) {
-    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& x) { return x.handle() == r.handle(); });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const Ref<GameObject>& x) { return x.handle() == r.handle(); });
   };
   const PointerEventData e = Data(screen, hit);
   const std::vector<Ref<GameObject>> old = std::move(hoverChain_);
@@ -57,7 +60,8 @@ void UiEventSystem::UpdateHover(Vec2 screen, const std::optional<UiHit>& hit) {
   for (const Ref<GameObject>& r : old)
     if (!holds(chain, r)) Send<IPointerExitHandler>(r, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    if (!holds(old, *it)) Send<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+    if (!holds(old, *it))
+      Send<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
 }
 
 bool UiEventSystem::Press(Vec2 screen) {
@@ -86,7 +90,7 @@ void UiEventSystem::Move(Vec2 screen, bool held) {
   }
   if (!dragging_ && dragTarget_ && Vec2::Distance(screen, pressPosition_) >= dragThreshold) {
     dragging_ = true;
-    clickTarget_ = {};  // a drag is not a click
+    clickTarget_ = {};               // a drag is not a click
     lastPosition_ = pressPosition_;  // the first drag carries the whole way from the press
     const PointerEventData e = Data(screen, hit);
     Send<IBeginDragHandler>(dragTarget_, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });

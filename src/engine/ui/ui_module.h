@@ -1,10 +1,11 @@
 #pragma once
 // UiModule: the UI of one engine, and one of its modules: after Update (before the
-// components' LateUpdate) it lays out what changed. Canvases register here while enabled. It is
-// the pointer router's UI layer (presses go to the topmost target of the topmost
+// components' LateUpdate) it lays out what changed. It is the pointer router's UI
+// layer (presses go to the topmost target of the topmost
 // canvas: screen canvases by sortingOrder, then world canvases) and, given to the
 // render module as an overlay, draws the screen canvases above the world. Make it
-// after the engine and before loading UI; it lives as long as the engine's scenes.
+// after the engine and before loading any UI (canvases join it when enabled); it
+// may go before the engine's scenes do.
 #include <vector>
 
 #include "engine/input/pointer_router.h"

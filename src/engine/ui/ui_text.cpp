@@ -25,8 +25,8 @@ void UiText::SetWrap(bool wrap) {
 }
 
 const TextLayout& UiText::Layout(const FontMetrics& font, const SpriteAtlas* atlas, float wrapWidth) const {
-  const Key key{&font, atlas ? atlas->generation() : 0, wrapWidth, fontSize_, lineSpacing, color, align,
-                verticalAlign};
+  const Key key{
+      &font, atlas ? atlas->generation() : 0, wrapWidth, fontSize_, lineSpacing, color, align, verticalAlign};
   if (hasLayout_ && key == key_ && text_ == laidOutText_) return layout_;
   SpriteAspectFn aspect = [atlas](std::string_view name) -> std::optional<float> {
     const int id = atlas ? atlas->Find(name) : -1;
@@ -72,8 +72,8 @@ void UiText::DrawGraphic(UiDrawContext& context) const {
     if (!info.valid) continue;
     const float x0 = ax + g.x + info.left * g.scale;
     const float y1 = ay + g.baseline + info.top * g.scale;
-    context.EmitGlyph({{x0, y1 - info.height * g.scale}, {info.width * g.scale, info.height * g.scale}}, info.u0,
-                      info.v0, info.u1, info.v1, g.color);
+    context.EmitGlyph({{x0, y1 - info.height * g.scale}, {info.width * g.scale, info.height * g.scale}},
+                      info.u0, info.v0, info.u1, info.v1, g.color);
   }
   for (const PlacedSprite& s : layout.sprites) {
     const int id = context.render->atlas->Find(s.name);

@@ -104,7 +104,8 @@ TEST_F(HitTest, AMaskClipsBothTheDrawingAndTheHits) {
   for (size_t i = 4; i < drawn.vertices().size(); ++i) maxX = std::max(maxX, drawn.vertices()[i].x);
   EXPECT_NEAR(maxX, 150, 1e-3f);  // the item's quad is cut at the viewport's right edge
   // Scrolled fully out: neither drawn nor hit.
-  viewport.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({300, 50});
+  viewport.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition(
+      {300, 50});
   EXPECT_EQ(Draw().vertices().size(), 4u);
   EXPECT_EQ(HitAt({150, 100}), "behind");
 }

@@ -1,10 +1,11 @@
+#include "engine/ui/layout_group.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "common/ui_fixture.h"
 #include "engine/render/font_metrics.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_text.h"
 
 namespace pg::test {
@@ -55,17 +56,35 @@ struct BoxCase {
 };
 
 const BoxCase kBoxCases[] = {
-    {"RowUpperLeft", false, ChildAlignment::UpperLeft, false,
+    {"RowUpperLeft",
+     false,
+     ChildAlignment::UpperLeft,
+     false,
      {{{10, 65}, {60, 95}}, {{70, 55}, {130, 95}}, {{140, 75}, {210, 95}}}},
-    {"RowMiddleCenter", false, ChildAlignment::MiddleCenter, false,
+    {"RowMiddleCenter",
+     false,
+     ChildAlignment::MiddleCenter,
+     false,
      {{{95, 40}, {145, 70}}, {{155, 35}, {215, 75}}, {{225, 45}, {295, 65}}}},
-    {"RowLowerRight", false, ChildAlignment::LowerRight, false,
+    {"RowLowerRight",
+     false,
+     ChildAlignment::LowerRight,
+     false,
      {{{180, 15}, {230, 45}}, {{240, 15}, {300, 55}}, {{310, 15}, {380, 35}}}},
-    {"RowStretchedAcross", false, ChildAlignment::UpperLeft, true,
+    {"RowStretchedAcross",
+     false,
+     ChildAlignment::UpperLeft,
+     true,
      {{{10, 15}, {60, 95}}, {{70, 15}, {130, 95}}, {{140, 15}, {210, 95}}}},
-    {"ColumnUpperLeft", true, ChildAlignment::UpperLeft, false,
+    {"ColumnUpperLeft",
+     true,
+     ChildAlignment::UpperLeft,
+     false,
      {{{10, 265}, {60, 295}}, {{10, 215}, {70, 255}}, {{10, 185}, {80, 205}}}},
-    {"ColumnMiddleCenterStretched", true, ChildAlignment::MiddleCenter, true,
+    {"ColumnMiddleCenterStretched",
+     true,
+     ChildAlignment::MiddleCenter,
+     true,
      {{{10, 180}, {380, 210}}, {{10, 130}, {380, 170}}, {{10, 100}, {380, 120}}}},
 };
 
@@ -74,8 +93,9 @@ class BoxLayout : public LayoutTest, public ::testing::WithParamInterface<BoxCas
 TEST_P(BoxLayout, PlacesChildrenInOrderWithPaddingSpacingAndAlignment) {
   const BoxCase& c = GetParam();
   RectTransform& group = GroupBox(c.vertical ? Vec2{400, 300} : Vec2{400, 100});
-  BoxLayoutGroup* layout = c.vertical ? static_cast<BoxLayoutGroup*>(&group.gameObject().AddComponent<VerticalLayoutGroup>())
-                                      : &group.gameObject().AddComponent<HorizontalLayoutGroup>();
+  BoxLayoutGroup* layout =
+      c.vertical ? static_cast<BoxLayoutGroup*>(&group.gameObject().AddComponent<VerticalLayoutGroup>())
+                 : &group.gameObject().AddComponent<HorizontalLayoutGroup>();
   layout->padding = kPadding;
   layout->spacing = 10;
   layout->childAlignment = c.alignment;
@@ -109,6 +129,19 @@ TEST_F(LayoutTest, FlexibleGridFitsTheColumnsTheWidthAllows) {
                          {{230, 240}, {330, 290}},
                          {{10, 185}, {110, 235}},
                          {{120, 185}, {220, 235}}});
+}
+
+TEST_F(LayoutTest, AFittedFlexibleGridTakesItsNewRowsInTheSameLayout) {
+  RectTransform& group = GroupBox({400, 1});
+  auto& grid = group.gameObject().AddComponent<GridLayoutGroup>();
+  grid.cellSize = {100, 50};
+  group.gameObject().AddComponent<ContentSizeFitter>().fitHeight = true;
+  Children(group, std::vector<Vec2>(5, Vec2{1, 1}));
+  ui.UpdateLayout();
+  EXPECT_EQ(group.rect().size.y, 100);  // four columns: two rows
+  group.SetSizeDelta({250, group.sizeDelta().y});
+  ui.UpdateLayout();
+  EXPECT_EQ(group.rect().size.y, 150);  // two columns: three rows
 }
 
 TEST_F(LayoutTest, FixedColumnGridCentresItsBlock) {

@@ -107,8 +107,15 @@ TEST_F(PointerRouting, AReleaseAndAPressInOneFrameGoEachToTheirOwner) {
 TEST_F(PointerRouting, EnterAndExitFollowTheTopmostTarget) {
   UiImage& card = ImageBox("card", {300, 300}, {200, 200});
   EventCounter& cardEvents = card.gameObject().AddComponent<EventCounter>();
-  EventCounter& badge = ImageBox("badge", {150, 150}, {40, 40}, &card.gameObject()).gameObject().AddComponent<EventCounter>();
-  script.Move({250, 300}).NextFrame().Move({350, 350}).NextFrame().Move({250, 300}).NextFrame().Move({800, 800});
+  EventCounter& badge =
+      ImageBox("badge", {150, 150}, {40, 40}, &card.gameObject()).gameObject().AddComponent<EventCounter>();
+  script.Move({250, 300})
+      .NextFrame()
+      .Move({350, 350})
+      .NextFrame()
+      .Move({250, 300})
+      .NextFrame()
+      .Move({800, 800});
   Play();
   // The card is entered once: moving onto its badge stays inside it.
   EXPECT_EQ(cardEvents.enters, 1);
@@ -125,8 +132,9 @@ TEST_F(PointerRouting, DraggingAListItemScrollsTheListAndDoesNotClickTheItem) {
   content.SetPivot({0, 1});
   content.SetAnchoredPosition({});
   scroll.content = &content;
-  EventCounter& item =
-      ImageBox("item", {100, -50}, {200, 100}, &content.gameObject()).gameObject().AddComponent<EventCounter>();
+  EventCounter& item = ImageBox("item", {100, -50}, {200, 100}, &content.gameObject())
+                           .gameObject()
+                           .AddComponent<EventCounter>();
   item.GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
   script.Drag({300, 350}, {300, 450}, 4);
   Play();

@@ -1,8 +1,9 @@
+#include "engine/ui/scroll_rect.h"
+
 #include <gtest/gtest.h>
 
 #include "common/ui_fixture.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_rect.h"
 
 namespace pg::test {
 namespace {

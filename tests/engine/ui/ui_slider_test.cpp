@@ -1,7 +1,8 @@
+#include "engine/ui/ui_slider.h"
+
 #include <gtest/gtest.h>
 
 #include "common/ui_fixture.h"
-#include "engine/ui/ui_slider.h"
 
 namespace pg::test {
 namespace {
@@ -16,7 +17,13 @@ TEST_F(UiFixture, ASliderFollowsThePointerAndDrivesItsFill) {
   std::vector<float> heard;
   slider.onValueChanged.Subscribe([&](float v) { heard.push_back(v); });
 
-  script.Press({200, 300}).NextFrame().Move({400, 300}).NextFrame().Move({900, 300}).NextFrame().Release({900, 300});
+  script.Press({200, 300})
+      .NextFrame()
+      .Move({400, 300})
+      .NextFrame()
+      .Move({900, 300})
+      .NextFrame()
+      .Release({900, 300});
   while (!script.finished()) RunFrames();
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_FLOAT_EQ(heard[0], 12.5f);

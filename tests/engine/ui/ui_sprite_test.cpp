@@ -15,10 +15,12 @@ class UiSpriteTest : public UiFixture {
  protected:
   UiSpriteTest() {
     // A 40 x 40 frame, and a disc whose corners are transparent.
-    atlas.AddSvg("frame", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
-                          "<rect width='100%' height='100%' fill='#fff'/></svg>");
-    atlas.AddSvg("disc", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
-                         "<circle cx='50' cy='50' r='50' fill='#fff'/></svg>");
+    atlas.AddSvg("frame",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                 "<rect width='100%' height='100%' fill='#fff'/></svg>");
+    atlas.AddSvg("disc",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                 "<circle cx='50' cy='50' r='50' fill='#fff'/></svg>");
     atlas.Build();
     ui.SetResources(nullptr, &atlas);
   }

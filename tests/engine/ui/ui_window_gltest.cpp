@@ -42,8 +42,8 @@ TEST_F(UiWindowTest, AClickPostedToTheWindowReachesTheButtonOnce) {
 
   RenderFrame();
   const int cx = Screen::width() / 2, cy = Screen::height() / 2;
-  EXPECT_TRUE(Near(PixelAt(cx, cy), {255, 0, 0}));     // the UI above the world
-  EXPECT_TRUE(Near(PixelAt(cx, 20), {0, 0, 255}));     // the world's clear colour elsewhere
+  EXPECT_TRUE(Near(PixelAt(cx, cy), {255, 0, 0}));  // the UI above the world
+  EXPECT_TRUE(Near(PixelAt(cx, 20), {0, 0, 255}));  // the world's clear colour elsewhere
   const Vec2 at{static_cast<float>(cx), static_cast<float>(cy)};
   window->PostMouseEvent(WindowPointerEvent::Kind::Down, at);
   RenderFrame();
