@@ -4,8 +4,8 @@
 // layer (presses go to the topmost target of the topmost
 // canvas: screen canvases by sortingOrder, then world canvases) and, given to the
 // render module as an overlay, draws the screen canvases above the world. Make it
-// after the engine and before loading any UI (canvases join it when enabled); it
-// may go before the engine's scenes do.
+// after the engine and before loading any UI (canvases join it when enabled);
+// destroy it before the engine (its scenes may outlive it).
 #include <vector>
 
 #include "engine/input/pointer_router.h"

@@ -20,8 +20,7 @@ class UiWindowTest : public GlFixture {
   void TearDown() override {
     mouse.reset();
     render->RemoveOverlay(*ui);
-    engine.reset();  // the scenes go while the UI module still stands
-    ui.reset();
+    ui.reset();  // before the engine whose services it joined
     GlFixture::TearDown();
   }
   std::unique_ptr<UiModule> ui;
