@@ -59,16 +59,16 @@ void PanelController::SetActivePanels(const std::vector<std::type_index>& panelT
 }
 
 void PanelController::ToggleBlockerObject(bool toggle) {
-  if (blockerObject) blockerObject->SetActive(toggle);
+  if (toggle) ++blockerRaises_;
+  else if (blockerRaises_ > 0) --blockerRaises_;
+  if (blockerObject) blockerObject->SetActive(blockerRaises_ > 0);
 }
 
 Color PanelController::GetDefaultColor(DefaultColors color) const {
-  switch (color) {
-    case DefaultColors::Red: return redColor;
-    case DefaultColors::Green: return greenColor;
-    case DefaultColors::Normal: break;
-  }
-  return normalColor;
+  for (const Colors& entry : colors)
+    if (entry.defaultColor == color) return entry.color;
+  TovLog::LogError("Default color could not be found!", this);
+  return Color::White();
 }
 
 }  // namespace pg

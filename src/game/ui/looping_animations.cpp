@@ -1,0 +1,169 @@
+#include "game/ui/looping_animations.h"
+
+#include "engine/object/game_object.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/feedback_button.h"
+#include "game/ui/pop_effects.h"
+
+namespace pg {
+namespace {
+
+void TakeOwnTarget(const Component& self, Ref<RectTransform>& target) {
+  if (!target) target = self.gameObject().GetComponent<RectTransform>();
+}
+
+// Tweens one axis of the anchored position; the tween dies with the rect transform.
+Tween AnchoredAxis(RectTransform& rt, int axis, float end, float duration) {
+  Ref<RectTransform> ref = &rt;
+  return tween::To<float>(
+             [ref, axis] {
+               const RectTransform* r = ref.TryGet();
+               return r ? (axis == 0 ? r->anchoredPosition().x : r->anchoredPosition().y) : 0.0f;
+             },
+             [ref, axis](float v) {
+               if (RectTransform* r = ref.TryGet()) {
+                 Vec2 p = r->anchoredPosition();
+                 (axis == 0 ? p.x : p.y) = v;
+                 r->SetAnchoredPosition(p);
+               }
+             },
+             end, duration)
+      .SetTarget(rt);
+}
+
+void SetAnchoredAxis(RectTransform& rt, int axis, float v) {
+  Vec2 p = rt.anchoredPosition();
+  (axis == 0 ? p.x : p.y) = v;
+  rt.SetAnchoredPosition(p);
+}
+
+}  // namespace
+
+void InfiniteMoveImage::StartMoving() {
+  TakeOwnTarget(*this, target);
+  RectTransform* rt = target.TryGet();
+  if (!rt) return;
+  SetAnchoredAxis(*rt, 0, xRange.x);
+  Ref<InfiniteMoveImage> self = this;
+  moveTweener_ = AnchoredAxis(*rt, 0, xRange.y, moveSpeed).SetEase(Ease::InOutSine).OnComplete([self] {
+    InfiniteMoveImage* me = self.TryGet();
+    if (!me) return;
+    me->delayedCall_ = tween::DelayedCall(
+        me->pauseDuration,
+        [self] {
+          InfiniteMoveImage* again = self.TryGet();
+          if (!again) return;
+          if (RectTransform* r = again->target.TryGet()) SetAnchoredAxis(*r, 0, again->xRange.x);
+          again->StartMoving();
+        },
+        true);
+  });
+}
+
+void InfiniteMoveImage::StopMoving() {
+  moveTweener_.Kill();
+  delayedCall_.Kill();
+}
+
+void ButtonFollowingLoop::Enable() {
+  if (PopInOnEnable* popIn = gameObject().GetComponent<PopInOnEnable>()) {
+    // Once per component: the pop-in's end starts the motion, each time it plays.
+    if (!subscribed_) {
+      subscribed_ = true;
+      Ref<ButtonFollowingLoop> self = this;
+      popInFinished_ = ScopedSubscription(popIn->onAnimationFinished, [self] {
+        if (ButtonFollowingLoop* me = self.TryGet()) me->StartFromEvent();
+      });
+    }
+    return;
+  }
+  StartMotion();
+  isEnabled_ = true;
+}
+
+void ButtonFollowingLoop::StartFromEvent() {
+  if (!isActiveAndEnabled()) return;
+  StartMotion();
+  isEnabled_ = true;
+}
+
+void ButtonFollowingLoop::OnDisable() {
+  StopMotion();
+  isEnabled_ = false;
+}
+
+void ButtonFollowingLoop::Update() {
+  const FeedbackButton* b = button.TryGet();
+  if (!b) return;
+  const bool interactable = b->interactable();
+  if (!isEnabled_ && interactable) {
+    Enable();
+  } else if (isEnabled_ && !interactable) {
+    StopMotion();
+    isEnabled_ = false;
+  }
+}
+
+void InfinitePulse::StartMotion() {
+  // A pulse whose element went missing scales its own object instead.
+  Transform& t = target ? target->transform() : transform();
+  pulseTweener_.Kill();
+  t.SetLocalScale({startScale, startScale, startScale});
+  pulseTweener_ = tween::Scale(t, pulseScale, pulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+}
+
+void InfinitePulse::StopMotion() {
+  pulseTweener_.Kill();
+  pulseTweener_ = Tween{};
+}
+
+void InfiniteYBounce::StartMotion() {
+  TakeOwnTarget(*this, target);
+  RectTransform* rt = target.TryGet();
+  if (!rt) return;
+  bounceTweener_.Kill();
+  SetAnchoredAxis(*rt, 1, startY);
+  bounceTweener_ = AnchoredAxis(*rt, 1, targetY, bounceDuration).SetEase(Ease::InQuad).SetLoops(-1, LoopType::Yoyo);
+}
+
+void InfiniteYBounce::StopMotion() {
+  bounceTweener_.Kill();
+  bounceTweener_ = Tween{};
+}
+
+void InfiniteRotateImage::OnEnable() {
+  TakeOwnTarget(*this, target);
+  RectTransform* rt = target.TryGet();
+  if (!rt) return;
+  Transform& t = rt->transform();
+  const float a = rotationAngle;
+  switch (rotationMode) {
+    case RotationMode::Oscillate: {
+      t.SetLocalEulerAngles({0, 0, -a});
+      Sequence s = tween::MakeSequence();
+      s.SetTarget(t).SetLoops(-1, LoopType::Restart);
+      s.Append(tween::LocalRotate(t, {0, 0, a}, rotationDuration).SetEase(Ease::InOutSine))
+          .AppendInterval(pauseDuration)
+          .Append(tween::LocalRotate(t, {0, 0, -a}, rotationDuration).SetEase(Ease::InOutSine))
+          .AppendInterval(pauseDuration);
+      break;
+    }
+    case RotationMode::Swing:
+      t.SetLocalEulerAngles({0, 0, -a});
+      tween::LocalRotate(t, {0, 0, a}, rotationDuration).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+      break;
+    case RotationMode::Spin:
+      t.SetLocalEulerAngles({0, 0, 0});
+      tween::LocalRotate(t, {0, 0, a}, 1, RotateMode::FastBeyond360)
+          .SetEase(Ease::Linear)
+          .SetLoops(-1, LoopType::Incremental);
+      break;
+  }
+}
+
+void InfiniteRotateImage::OnDisable() {
+  if (RectTransform* rt = target.TryGet()) tween::Kill(rt->transform());
+}
+
+}  // namespace pg
