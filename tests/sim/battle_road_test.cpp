@@ -59,13 +59,15 @@ TEST_F(BattleRoadTest, AClearedWaveReturnsToSetupAfterItsDelayWhereWeaponsDryFir
   EXPECT_EQ(battle->game().wavesEnded(), 1);
   EXPECT_TRUE(battle->game().allowPlayerInput);
 
-  // A full weapon fires a harmless shot and charges again: it never waits charged.
+  // A full weapon fires a harmless shot at its next piston stroke and charges
+  // again: it never waits charged.
   const Shooter& shooter = *pebbles.shooter;
-  int restarts = 0;
+  int restarts = 0, framesCharged = 0;
   float charge = shooter.chargeProgress;
   for (int frame = 0; frame < 60 * 6; ++frame) {
     battle->RunFrames();
-    ASSERT_NE(shooter.currentState, Shooter::State::Charged);
+    framesCharged = shooter.currentState == Shooter::State::Charged ? framesCharged + 1 : 0;
+    ASSERT_LT(framesCharged, 60) << "frame " << frame;
     ASSERT_EQ(battle->LiveProjectiles(), 0u);
     if (shooter.chargeProgress < charge) ++restarts;
     charge = shooter.chargeProgress;

@@ -55,6 +55,7 @@ class FlowStatesTest : public testing::FlowFixture {
     levels.levels = {&level_};
     Start(levels);
     Start(tutorials);
+    sounds.recordRequests = true;
     Start(sounds);
     for (Panel* p : std::initializer_list<Panel*>{&Screen<InGameGeneralPanel>(), &Screen<BuildingSetupPanel>(),
                                                   &Screen<WallHealthPanel>(), &Screen<OptionsPanel>(),
@@ -69,7 +70,7 @@ class FlowStatesTest : public testing::FlowFixture {
   GameFlowStateMachine& machine() const { return *game.gameFlowStateMachine(); }
   template <class P>
   P& Screen() {
-    if (P* p = PanelController::GetPanel<P>()) return *p;
+    if (P* p = scene.FindObjectOfType<P>(true)) return *p;
     return scene.CreateObject(ShortTypeName(typeid(P))).AddComponent<P>();
   }
   // The screens open now, in creation order, the currency display aside.

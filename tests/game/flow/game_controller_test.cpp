@@ -1,4 +1,5 @@
 #include "game/flow/game_controller.h"
+#include "game/ui/panel_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,7 @@ class GameControllerTest : public testing::FlowFixture {
     Start(analytics);
     hud = &scene.CreateObject("Hud").AddComponent<BattleContentPanel>();
     header = &scene.CreateObject("Header").AddComponent<InGameGeneralPanel>();
+    Start(Add<PanelController>("PanelController"));  // finds the screens above
     game.gameFlowStateMachine()->SetState<IMenu>();
     flags = game.gameFlowStateMachine()->flowSPM();
   }

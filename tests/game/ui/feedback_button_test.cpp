@@ -37,6 +37,7 @@ class FeedbackButtonTest : public test::UiFixture {
   FeedbackButtonTest() {
     GameObject& controllers = scene.CreateObject("Controllers");
     sounds = &controllers.AddComponent<SoundController>();
+    sounds->recordRequests = true;
     sounds->Init();
     Haptics::SetEnabled(true);
     image = &ImageBox("BattleButton", kCentre, {300, 120});
