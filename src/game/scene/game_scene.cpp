@@ -17,13 +17,13 @@
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_animation.h"
+#include "game/scene/particles_scene.h"
 #include "game/scene/projectile_pool_scene.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/wall_scene.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/screens/wall_health_panel.h"
-#include "game/vfx/particles_controller.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
@@ -120,7 +120,7 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
   scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
   scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
-  scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
+  AddParticles(scene, root);
   scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
 
   root.SetActive(true);

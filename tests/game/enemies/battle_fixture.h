@@ -40,6 +40,7 @@
 #include "game/progression/currency_controller.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/particles_scene.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/ui/panel_controller.h"
 #include "game/vfx/particles_controller.h"
@@ -120,7 +121,7 @@ class BattleFixture : public SceneFixture {
 
     hud = &scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
     vfx = &scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
-    particles = &scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
+    particles = &AddParticles(scene, root);
 
     root.SetActive(true);
     for (IInitializable* c : order_) c->Init();

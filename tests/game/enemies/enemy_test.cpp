@@ -153,9 +153,8 @@ TEST_F(EnemyTest, AHitShowsItsNumberSparkSoundFlashAndOneHealthBar) {
   EXPECT_EQ(vfx->damageNumbers()[0].fontSize, 50);
   EXPECT_EQ(vfx->damageNumbers()[0].color, panels->GetDefaultColor(PanelController::DefaultColors::Normal));
   EXPECT_NEAR(vfx->damageNumbers()[0].worldPos.y, 5.5f, 1e-5f);
-  ASSERT_EQ(particles->played().size(), 2u);
-  EXPECT_EQ(particles->played()[0].type, TypeOfParticleToEmit::OnHit);
-  EXPECT_EQ(particles->played()[0].rarity, Rarity::Epic);
+  EXPECT_EQ(particles->PlayCount(TypeOfParticleToEmit::OnHit), 2);
+  EXPECT_NEAR(particles->SystemFor(TypeOfParticleToEmit::OnHit)->transform().position().y, 5.5f, 1e-5f);
   EXPECT_EQ(sounds->played().back().name, "sfx_onHit");
   EXPECT_EQ(sounds->played().back().pitch, 1.5f);
   EXPECT_EQ(vfx->healthBarsShown(), 1) << "one bar, from the first hit on";

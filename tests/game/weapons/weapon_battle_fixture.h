@@ -27,6 +27,7 @@
 #include "game/scene/game_animation.h"
 #include "game/scene/projectile_pool_scene.h"
 #include "game/scene/wall_scene.h"
+#include "game/scene/particles_scene.h"
 #include "game/vfx/particles_controller.h"
 #include "game/vfx/vfx_element_pool.h"
 #include "game/weapons/projectile_pool.h"
@@ -46,7 +47,7 @@ class WeaponBattleFixture : public BoardFixture {
     rarities = &scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
     rarities->rarities = Content().rarities();
     wall = &AddWall(scene, root);
-    scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
+    AddParticles(scene, root);
     scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
     root.SetActive(true);
     for (IInitializable* c : std::vector<IInitializable*>{&poolController, rarities, wall}) c->Init();
