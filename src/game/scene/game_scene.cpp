@@ -1,6 +1,7 @@
 #include "game/scene/game_scene.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/anim/animator_system.h"
 #include "engine/service/current_services.h"
@@ -20,11 +21,12 @@
 #include "game/scene/particles_scene.h"
 #include "game/scene/projectile_pool_scene.h"
 #include "game/scene/startup_order.h"
+#include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/screens/building_setup_panel.h"
+#include "game/screens/currency_panel.h"
 #include "game/screens/wall_health_panel.h"
-#include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
 namespace {
@@ -47,6 +49,7 @@ void PlaceController(SceneParts& p, std::string_view name, PoolController*) {
   GameObject& pools = p.scene.CreateObject(std::string(name), &p.root);
   pools.AddComponent<PoolController>();
   AddEnemyProjectilePool(p.scene, pools);
+  AddVfxElementPool(p.scene, pools);
   if (p.content) AddProjectilePool(p.scene, pools, *p.content);
 }
 void PlaceController(SceneParts& p, std::string_view, WallController*) { AddWall(p.scene, p.root); }
@@ -89,6 +92,19 @@ void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
   cam.AddComponent<CameraNoise>();
 }
 
+// The currency display's coin icon sits at the top left of the battle view, where
+// the flying coins land.
+void AddCurrencyPanel(Scene& scene, GameObject& root) {
+  GameObject& panelObject = scene.CreateObject("CurrencyPanel", &root);
+  CurrencyPanel& panel = panelObject.AddComponent<CurrencyPanel>();
+  for (auto [type, name, at] : {std::tuple{CurrencyType::Coin, "CoinIcon", Vec3{-2.2f, 9.6f, 0}},
+                                std::tuple{CurrencyType::Gold, "GoldIcon", Vec3{0.8f, 9.6f, 0}}}) {
+    GameObject& icon = scene.CreateObject(name, &panelObject);
+    icon.transform().SetPosition(at);
+    panel.items.push_back({type, &icon});
+  }
+}
+
 }  // namespace
 
 GameController& AddGameFlow(Scene& scene, GameObject& parent) {
@@ -121,7 +137,7 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
   scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
   AddParticles(scene, root);
-  scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+  AddCurrencyPanel(scene, root);
 
   root.SetActive(true);
   return root;

@@ -44,6 +44,9 @@
 #include "game/screens/battle_content_panel.h"
 #include "game/ui/panel_controller.h"
 #include "game/vfx/particles_controller.h"
+#include "game/scene/vfx_pool_scene.h"
+#include "engine/render/text_renderer.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg::test {
@@ -120,7 +123,7 @@ class BattleFixture : public SceneFixture {
     order_.push_back(waves);
 
     hud = &scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
-    vfx = &scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+    vfx = &AddVfxElementPool(scene, root);
     particles = &AddParticles(scene, root);
 
     root.SetActive(true);
@@ -231,6 +234,10 @@ class BattleFixture : public SceneFixture {
   WallController* wall = nullptr;
   EnemyWaveController* waves = nullptr;
   BattleContentPanel* hud = nullptr;
+  // The damage numbers on show, oldest first while none was reused.
+  std::vector<DamageParticle*> Numbers() const {
+    return vfx->gameObject().GetComponentsInChildren<DamageParticle>();
+  }
   VFXElementPool* vfx = nullptr;
   ParticlesController* particles = nullptr;
 

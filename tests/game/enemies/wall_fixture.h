@@ -26,6 +26,9 @@
 #include "game/scene/wall_scene.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/ui/panel_controller.h"
+#include "game/scene/vfx_pool_scene.h"
+#include "engine/render/text_renderer.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg::test {
@@ -46,7 +49,7 @@ class WallFixture : public SceneFixture {
     pools = &poolObject.AddComponent<PoolController>();
     arrows = &AddEnemyProjectilePool(scene, poolObject);
     bar = &scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
-    vfx = &scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+    vfx = &AddVfxElementPool(scene, root);
 
     GameObject& wallObject = scene.CreateObject("Wall", &root);
     wallObject.transform().SetPosition(kWallPosition);
@@ -90,6 +93,10 @@ class WallFixture : public SceneFixture {
   PoolController* pools = nullptr;
   EnemyProjectilePool* arrows = nullptr;
   WallHealthPanel* bar = nullptr;
+  // The damage numbers on show, oldest first while none was reused.
+  std::vector<DamageParticle*> Numbers() const {
+    return vfx->gameObject().GetComponentsInChildren<DamageParticle>();
+  }
   VFXElementPool* vfx = nullptr;
   HealthManager* health = nullptr;
   WallController* wall = nullptr;

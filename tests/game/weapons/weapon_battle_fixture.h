@@ -29,6 +29,8 @@
 #include "game/scene/wall_scene.h"
 #include "game/scene/particles_scene.h"
 #include "game/vfx/particles_controller.h"
+#include "game/scene/vfx_pool_scene.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 #include "game/weapons/projectile_pool.h"
 
@@ -48,7 +50,7 @@ class WeaponBattleFixture : public BoardFixture {
     rarities->rarities = Content().rarities();
     wall = &AddWall(scene, root);
     AddParticles(scene, root);
-    scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+    AddVfxElementPool(scene, root);
     root.SetActive(true);
     for (IInitializable* c : std::vector<IInitializable*>{&poolController, rarities, wall}) c->Init();
     // The start-up's last step enters the menu; a battle starts from there.
