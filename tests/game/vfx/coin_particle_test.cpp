@@ -1,0 +1,92 @@
+#include "game/vfx/coin_particle.h"
+
+#include <gtest/gtest.h>
+
+#include "game/progression/currency_controller.h"
+#include "game/progression/progression_fixture.h"
+#include "game/scene/vfx_pool_scene.h"
+#include "game/screens/currency_panel.h"
+#include "game/vfx/vfx_element_pool.h"
+
+namespace pg {
+namespace {
+
+constexpr CurrencyType kCoin = CurrencyType::Coin;
+
+class CoinTest : public test::ProgressionFixture {
+ protected:
+  void SetUp() override {
+    bank = &Start(AddController<CurrencyController>("CurrencyController"));
+    bank->ChangeAmount(100, kCoin, false);
+    GameObject& root = CreateInactive("Root");
+    pool = &AddVfxElementPool(scene, root);
+    GameObject& panelObject = scene.CreateObject("CurrencyPanel", &root);
+    panel = &panelObject.AddComponent<CurrencyPanel>();
+    icon = &scene.CreateObject("CoinIcon", &panelObject);
+    icon->transform().SetPosition({-2, 9, 0});
+    panel->items = {{kCoin, icon}};
+    root.SetActive(true);
+    RunFrames();  // the panel starts counting
+  }
+  CoinParticle& Drop(int amount, Vec2 at) {
+    CoinParticle& c = *pool->Get<CoinParticle>();
+    c.Init(amount, at);
+    return c;
+  }
+  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
+  int Shown() const { return bank->GetDisplayedAmount(kCoin); }
+
+  CurrencyController* bank = nullptr;
+  VFXElementPool* pool = nullptr;
+  CurrencyPanel* panel = nullptr;
+  GameObject* icon = nullptr;
+};
+
+TEST_F(CoinTest, TenCoinsCreditAtOnceAndEachReleasesItsAmountOnceWhereTheIconIs) {
+  for (int i = 0; i < 10; ++i) Drop(i + 1, {static_cast<float>(i % 3), 2});
+  EXPECT_EQ(bank->GetAmount(kCoin), 155);
+  EXPECT_EQ(Shown(), 100) << "the display waits for the coins";
+  RunSeconds(0.7f);
+  EXPECT_EQ(panel->landings(), 0) << "hopping and resting";
+  for (CoinParticle* c : pool->gameObject().GetComponentsInChildren<CoinParticle>())
+    EXPECT_GE(c->transform().position().y, 2) << "coins never hop down";
+  RunSeconds(2);
+  EXPECT_EQ(panel->landings(), 10);
+  EXPECT_EQ(panel->released(kCoin), 55);
+  EXPECT_EQ(Shown(), 155);
+  EXPECT_TRUE(pool->gameObject().GetComponentsInChildren<CoinParticle>().empty()) << "all back in the pool";
+}
+
+// Whatever happens while coins fly, the shown amount ends equal to the balance.
+TEST_F(CoinTest, TheShownAmountEndsAtTheBalance) {
+  const struct {
+    const char* what;
+    bool iconGone;
+    int spendWhileFlying;
+  } cases[] = {{"the display's icon is gone", true, 0}, {"coins spent while others fly", false, 30}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Drop(8, {0, 0});
+    Drop(4, {1, 0});
+    RunFrames();
+    if (k.iconGone) scene.Destroy(*icon);
+    if (k.spendWhileFlying) bank->ChangeAmount(-k.spendWhileFlying, kCoin, false);
+    RunSeconds(3);
+    EXPECT_EQ(Shown(), bank->GetAmount(kCoin));
+    EXPECT_TRUE(pool->gameObject().GetComponentsInChildren<CoinParticle>().empty());
+  }
+  EXPECT_EQ(bank->GetAmount(kCoin), 100 + 24 - 30);
+}
+
+TEST_F(CoinTest, ACoinWithoutAPoolHidesOnceCollected) {
+  GameObject& g = scene.CreateObject("LooseCoin");
+  CoinParticle& coin = g.AddComponent<CoinParticle>();
+  coin.OnExitPool();
+  coin.Init(5, {0, 0});
+  RunSeconds(3);
+  EXPECT_FALSE(g.activeSelf());
+  EXPECT_EQ(panel->released(kCoin), 5);
+}
+
+}  // namespace
+}  // namespace pg
