@@ -17,6 +17,7 @@
 #include "game/scene/battle_field_scene.h"
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
+#include "game/scene/environment_scene.h"
 #include "game/scene/game_animation.h"
 #include "game/scene/particles_scene.h"
 #include "game/scene/projectile_pool_scene.h"
@@ -73,6 +74,7 @@ void PlaceController(SceneParts& p, std::string_view name, LevelController*) {
   auto& levels = p.scene.CreateObject(std::string(name), &p.root).AddComponent<LevelController>();
   if (p.content) levels.levels = p.content->levels();
 }
+void PlaceController(SceneParts& p, std::string_view, EnvironmentController*) { AddEnvironment(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, GameController*) { AddGameFlow(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, BoardController*) { AddBoard(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
@@ -133,6 +135,8 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
     if constexpr (requires { typename Entry::type; })
       PlaceController(parts, Entry::Slot().name, static_cast<typename Entry::type*>(nullptr));
   });
+  if (auto* env = root.GetComponentInChildren<EnvironmentController>(true))
+    env->camera = root.GetComponentInChildren<Camera>(true);
   scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
   scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
   scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
