@@ -55,11 +55,11 @@ ParticleSystem& AddHitSparks(Scene& scene, GameObject& parent) {
   ParticleSystem& ps = AddSystem(scene, parent, "OnHit");
   ps.sprite = "fx_spark";
   ps.duration = 0.2f;
-  ps.bursts = {{0, 8}};
+  ps.bursts = {{0, 10}};
   ps.radius = 0.1f;
   ps.startSpeed = {2.5f, 5};
-  ps.startLifetime = {0.18f, 0.32f};
-  ps.startSize = {0.22f, 0.4f};
+  ps.startLifetime = {0.25f, 0.4f};
+  ps.startSize = {0.3f, 0.5f};
   ps.startRotation = {0, 360};
   ps.endColor = {1, 1, 1, 0};
   ps.endSizeMultiplier = 0.3f;

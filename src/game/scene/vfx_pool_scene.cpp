@@ -4,6 +4,7 @@
 #include "engine/render/text_renderer.h"
 #include "game/enemies/health_bar.h"
 #include "game/vfx/bar_fill.h"
+#include "game/vfx/battle_over_reward_particle.h"
 #include "game/vfx/coin_particle.h"
 #include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
@@ -14,9 +15,9 @@ namespace {
 // Above the enemies and the bursts, below the floating numbers.
 constexpr int kBarOrder = 35;
 constexpr int kNumberOrder = 40;
-constexpr int kCoinOrder = 45;
-constexpr Vec2 kBarSize{0.9f, 0.16f};
-constexpr float kFillInset = 0.03f;
+constexpr int kCoinOrder = 45;  // coins and reward icons
+constexpr Vec2 kBarSize{1.0f, 0.2f};
+constexpr float kFillInset = 0.04f;
 
 SpriteRenderer& AddSprite(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 size,
                           Color color, int order) {
@@ -59,10 +60,21 @@ CoinParticle& CoinTemplate(Scene& scene) {
   GameObject& t = scene.CreateTemplate("CoinParticle");
   CoinParticle& coin = t.AddComponent<CoinParticle>();
   SpriteRenderer& sprite = t.AddComponent<SpriteRenderer>();
-  sprite.sprite = "fx_coin";
+  sprite.sprite = "icon_coin";
   sprite.size = {0.45f, 0.45f};
   sprite.sortingOrder = kCoinOrder;
   return coin;
+}
+
+BattleOverRewardParticle& RewardIconTemplate(Scene& scene) {
+  GameObject& t = scene.CreateTemplate("BattleOverRewardParticle");
+  BattleOverRewardParticle& icon = t.AddComponent<BattleOverRewardParticle>();
+  SpriteRenderer& image = t.AddComponent<SpriteRenderer>();
+  image.sprite = "icon_gold";
+  image.size = {0.8f, 0.8f};
+  image.sortingOrder = kCoinOrder;
+  icon.rewardImage = &image;
+  return icon;
 }
 
 }  // namespace
@@ -71,7 +83,8 @@ VFXElementPool& AddVfxElementPool(Scene& scene, GameObject& parent) {
   VFXElementPool& pool = scene.CreateObject("VFXElementPool", &parent).AddComponent<VFXElementPool>();
   pool.poolsInfo = {{&HealthBarTemplate(scene), 40, {}},
                     {&DamageNumberTemplate(scene), 40, {}},
-                    {&CoinTemplate(scene), 30, {}}};
+                    {&CoinTemplate(scene), 30, {}},
+                    {&RewardIconTemplate(scene), 10, {}}};
   return pool;
 }
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "game/progression/currency_controller.h"
 #include "game/progression/progression_fixture.h"
 #include "game/scene/vfx_pool_scene.h"
 #include "game/screens/currency_panel.h"
+#include "game/screens/navigation_panel.h"
+#include "game/vfx/battle_over_reward_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
@@ -13,7 +17,7 @@ namespace {
 
 constexpr CurrencyType kCoin = CurrencyType::Coin;
 
-class CoinTest : public test::ProgressionFixture {
+class FlyingRewardTest : public test::ProgressionFixture {
  protected:
   void SetUp() override {
     bank = &Start(AddController<CurrencyController>("CurrencyController"));
@@ -24,7 +28,13 @@ class CoinTest : public test::ProgressionFixture {
     panel = &panelObject.AddComponent<CurrencyPanel>();
     icon = &scene.CreateObject("CoinIcon", &panelObject);
     icon->transform().SetPosition({-2, 9, 0});
-    panel->items = {{kCoin, icon}};
+    goldIcon = &scene.CreateObject("GoldIcon", &panelObject);
+    goldIcon->transform().SetPosition({2, 9, 0});
+    panel->items = {{kCoin, icon}, {CurrencyType::Gold, goldIcon}};
+    GameObject& nav = scene.CreateObject("NavigationPanel", &root);
+    deckButton = &scene.CreateObject("DeckButton", &nav);
+    deckButton->transform().SetPosition({0, -9, 0});
+    nav.AddComponent<NavigationPanel>().deckBtnTransform = deckButton;
     root.SetActive(true);
     RunFrames();  // the panel starts counting
   }
@@ -40,9 +50,11 @@ class CoinTest : public test::ProgressionFixture {
   VFXElementPool* pool = nullptr;
   CurrencyPanel* panel = nullptr;
   GameObject* icon = nullptr;
+  GameObject* goldIcon = nullptr;
+  GameObject* deckButton = nullptr;
 };
 
-TEST_F(CoinTest, TenCoinsCreditAtOnceAndEachReleasesItsAmountOnceWhereTheIconIs) {
+TEST_F(FlyingRewardTest, TenCoinsCreditAtOnceAndEachReleasesItsAmountOnceWhereTheIconIs) {
   for (int i = 0; i < 10; ++i) Drop(i + 1, {static_cast<float>(i % 3), 2});
   EXPECT_EQ(bank->GetAmount(kCoin), 155);
   EXPECT_EQ(Shown(), 100) << "the display waits for the coins";
@@ -58,7 +70,7 @@ TEST_F(CoinTest, TenCoinsCreditAtOnceAndEachReleasesItsAmountOnceWhereTheIconIs)
 }
 
 // Whatever happens while coins fly, the shown amount ends equal to the balance.
-TEST_F(CoinTest, TheShownAmountEndsAtTheBalance) {
+TEST_F(FlyingRewardTest, TheShownAmountEndsAtTheBalance) {
   const struct {
     const char* what;
     bool iconGone;
@@ -78,7 +90,7 @@ TEST_F(CoinTest, TheShownAmountEndsAtTheBalance) {
   EXPECT_EQ(bank->GetAmount(kCoin), 100 + 24 - 30);
 }
 
-TEST_F(CoinTest, ACoinWithoutAPoolHidesOnceCollected) {
+TEST_F(FlyingRewardTest, ACoinWithoutAPoolHidesOnceCollected) {
   GameObject& g = scene.CreateObject("LooseCoin");
   CoinParticle& coin = g.AddComponent<CoinParticle>();
   coin.OnExitPool();
@@ -86,6 +98,46 @@ TEST_F(CoinTest, ACoinWithoutAPoolHidesOnceCollected) {
   RunSeconds(3);
   EXPECT_FALSE(g.activeSelf());
   EXPECT_EQ(panel->released(kCoin), 5);
+}
+
+// The rewards screen scatters the icons; the menu later sends them all at once.
+TEST_F(FlyingRewardTest, RewardIconsWaitAboveTheChestUntilSentThenGoldReleasesAUnitAndACardPunchesTheDeck) {
+  auto spawn = [&](RewardType type) {
+    BattleOverRewardParticle& r = *pool->Get<BattleOverRewardParticle>();
+    r.Init(1, {0, -2}, type, type == RewardType::Gold ? "icon_gold" : "card_icon");
+    return &r;
+  };
+  BattleOverRewardParticle* gold[] = {spawn(RewardType::Gold), spawn(RewardType::Gold)};
+  BattleOverRewardParticle* card = spawn(RewardType::Card);
+  EXPECT_EQ(card->rewardImage->sprite, "card_icon");
+  RunSeconds(3);
+  for (BattleOverRewardParticle* r : {gold[0], gold[1], card}) {
+    EXPECT_TRUE(r->gameObject().activeSelf()) << "waits until sent";
+    EXPECT_LT((r->transform().position().xy() - r->landingPos).Magnitude(), 1e-4f);
+    const float fromAboveTheChest = (r->landingPos - Vec2{0, 3}).Magnitude();
+    EXPECT_GE(fromAboveTheChest, 0.5f - 1e-4f);
+    EXPECT_LE(fromAboveTheChest, 1.4f + 1e-4f);
+  }
+  Sequence all = tween::MakeSequence();
+  for (BattleOverRewardParticle* r : {gold[0], gold[1], card}) all.Join(r->BuildCollectTween());
+  bool allLanded = false;
+  all.OnComplete([&] { allLanded = true; });
+  bool punched = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames();
+    punched |= deckButton->transform().localScale() != Vec3{1, 1, 1};
+  }
+  EXPECT_TRUE(punched) << "when the card landed";
+  EXPECT_TRUE(allLanded);
+  EXPECT_EQ(panel->released(CurrencyType::Gold), 2);
+  EXPECT_EQ(panel->landings(), 2) << "the card releases nothing";
+  EXPECT_EQ(deckButton->transform().localScale(), (Vec3{1, 1, 1}));
+
+  BattleOverRewardParticle* orphan = spawn(RewardType::Gold);
+  scene.Destroy(*goldIcon);
+  RunFrames();
+  EXPECT_FALSE(orphan->BuildCollectTween().IsActive());
+  EXPECT_FALSE(orphan->gameObject().activeSelf()) << "back in the pool";
 }
 
 }  // namespace

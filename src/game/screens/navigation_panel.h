@@ -1,0 +1,15 @@
+#pragma once
+// NavigationPanel: the bar that switches between home and deck. Still minimal:
+// only its deck button, where the reward icons of new cards fly to; the bar comes
+// with the screens.
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace pg {
+
+class NavigationPanel final : public ComponentOf<NavigationPanel> {
+ public:
+  Ref<GameObject> deckBtnTransform;
+};
+
+}  // namespace pg
