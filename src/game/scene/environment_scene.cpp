@@ -11,11 +11,11 @@ namespace {
 
 constexpr float kColumnWidth = 8.4f;
 constexpr int kBackdropOrder = -20;  // below the board's tiles
-// The home view puts the column where the board is built; a six-row board's setup
-// and battle views put it there too.
+// The home view puts the column where the board is built, and so does a six-row
+// board's setup view; in battle the column sits a unit lower, clearing the field.
 constexpr float kHomeAnchorY = -4;
 constexpr float kSetupAnchorY = -7;
-constexpr float kBattleAnchorY = -7;
+constexpr float kBattleAnchorY = -8;
 
 struct Look {
   const char* name;
