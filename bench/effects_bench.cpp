@@ -52,7 +52,8 @@ void BM_EffectsFrame(benchmark::State& state) {
   int frame = 0;
   auto step = [&] {
     for (int i = 0; i < 10; ++i) enemies[static_cast<size_t>((frame * 10 + i) % kBars)]->TakeDamage(1);
-    for (HealthManager* hm : enemies) hm->transform().SetPosition(hm->transform().position() + Vec3{0, -0.01f, 0});
+    for (HealthManager* hm : enemies)
+      hm->transform().SetPosition(hm->transform().position() + Vec3{0, -0.01f, 0});
     for (int i = 0; i < kNumbersPerFrame; ++i)
       pool.Get<DamageParticle>()->Init("12", {static_cast<float>(i) - 3, 4}, Color::White(), 50);
     if (frame % kCoinsEvery == 0)
@@ -66,9 +67,12 @@ void BM_EffectsFrame(benchmark::State& state) {
   };
   for (int i = 0; i < 180; ++i) step();  // into the steady state
   for (auto _ : state) step();
-  state.counters["numbers"] = static_cast<double>(pool.gameObject().GetComponentsInChildren<DamageParticle>().size());
-  state.counters["coins"] = static_cast<double>(pool.gameObject().GetComponentsInChildren<CoinParticle>().size());
-  state.counters["bars"] = static_cast<double>(pool.gameObject().GetComponentsInChildren<EnemyNormalHealthBar>().size());
+  state.counters["numbers"] =
+      static_cast<double>(pool.gameObject().GetComponentsInChildren<DamageParticle>().size());
+  state.counters["coins"] =
+      static_cast<double>(pool.gameObject().GetComponentsInChildren<CoinParticle>().size());
+  state.counters["bars"] =
+      static_cast<double>(pool.gameObject().GetComponentsInChildren<EnemyNormalHealthBar>().size());
 }
 BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMicrosecond);
 

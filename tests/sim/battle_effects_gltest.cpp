@@ -77,8 +77,9 @@ TEST_F(BattleEffectsGl, AWaveShowsExplosionsSparksHealthBarsAndDamageNumbers) {
   bool ready = false;
   for (int frame = 0; frame < 60 * 60 && !ready; ++frame) {
     RenderFrame();
-    ready = Particles(TypeOfParticleToEmit::BombExplode) >= 12 && Particles(TypeOfParticleToEmit::OnHit) > 0 &&
-            DroppedBars() >= 3 && Shown<DamageParticle>().size() >= 3;
+    ready = Particles(TypeOfParticleToEmit::BombExplode) >= 12 &&
+            Particles(TypeOfParticleToEmit::OnHit) > 0 && DroppedBars() >= 3 &&
+            Shown<DamageParticle>().size() >= 3;
     Toughen();
   }
   ASSERT_TRUE(ready) << "explosion " << Particles(TypeOfParticleToEmit::BombExplode) << ", sparks "

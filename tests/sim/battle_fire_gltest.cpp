@@ -70,7 +70,8 @@ class BattleFireGl : public test::BattleGlFixture {
   }
   // The explosion drawn for a few frames: spread out and still bright.
   bool BurstShowing() const {
-    const ParticleSystem* fire = ParticlesController::instance()->SystemFor(TypeOfParticleToEmit::BombExplode);
+    const ParticleSystem* fire =
+        ParticlesController::instance()->SystemFor(TypeOfParticleToEmit::BombExplode);
     return burstsSeen_ > 0 && fire->particleCount() >= 12 && burstFrames_ >= 6;
   }
 

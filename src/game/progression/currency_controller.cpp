@@ -1,7 +1,6 @@
 #include "game/progression/currency_controller.h"
 
 #include <algorithm>
-
 #include <cstdint>
 #include <limits>
 

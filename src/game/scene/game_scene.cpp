@@ -74,7 +74,9 @@ void PlaceController(SceneParts& p, std::string_view name, LevelController*) {
   auto& levels = p.scene.CreateObject(std::string(name), &p.root).AddComponent<LevelController>();
   if (p.content) levels.levels = p.content->levels();
 }
-void PlaceController(SceneParts& p, std::string_view, EnvironmentController*) { AddEnvironment(p.scene, p.root); }
+void PlaceController(SceneParts& p, std::string_view, EnvironmentController*) {
+  AddEnvironment(p.scene, p.root);
+}
 void PlaceController(SceneParts& p, std::string_view, GameController*) { AddGameFlow(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, BoardController*) { AddBoard(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {

@@ -33,7 +33,8 @@ void BattleOverRewardParticle::OnExitPool() {
   transform().SetLocalScale({0, 0, 0});
 }
 
-void BattleOverRewardParticle::Init(int units, Vec2 worldPos, RewardType type, const std::string& rewardIcon) {
+void BattleOverRewardParticle::Init(int units, Vec2 worldPos, RewardType type,
+                                    const std::string& rewardIcon) {
   amount = units;
   if (SpriteRenderer* image = rewardImage.TryGet()) image->sprite = rewardIcon;
   rewardType = type;

@@ -15,7 +15,7 @@ namespace pg {
 namespace {
 constexpr float kRestTime = 0.5f;
 constexpr float kCueInterval = 0.1f;  // one haptic cue at most per this, across all coins
-float lastVibrationTime = 0;  // game time; a new game clock starts below it
+float lastVibrationTime = 0;          // game time; a new game clock starts below it
 }  // namespace
 
 void CoinParticle::OnExitPool() {

@@ -91,9 +91,7 @@ TEST_F(EnvironmentTest, TheRememberedSetupSlideStartsNothingWhenAlreadyThere) {
 }
 
 TEST_F(EnvironmentTest, ALookShowsOneChildUnderEachLookParentAndSetsTheBackground) {
-  const struct {
-    int index, shown;
-  } cases[] = {{1, 1}, {2, 2}, {0, 0}, {7, 2}, {-3, 0}};
+  const struct { int index, shown; } cases[] = {{1, 1}, {2, 2}, {0, 0}, {7, 2}, {-3, 0}};
   for (const auto& k : cases) {
     env->SetEnvironment(k.index);
     for (const Ref<GameObject>& parent :

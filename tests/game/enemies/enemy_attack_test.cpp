@@ -133,7 +133,8 @@ TEST_F(EnemyAttackTest, ArrowStrikesWhenItStopsGettingNearerOrWouldPassItsMark) 
     EXPECT_FALSE(arrow.gameObject().activeSelf());
     // The number shows at the chunk nearest where the arrow struck: the middle one.
     ASSERT_FALSE(Numbers().empty());
-    EXPECT_NEAR(Numbers().back()->transform().position().x, ChunkWorld(0, 1).x, 0.6f) << "popped out near there";
+    EXPECT_NEAR(Numbers().back()->transform().position().x, ChunkWorld(0, 1).x, 0.6f)
+        << "popped out near there";
   }
 }
 

@@ -19,10 +19,10 @@
 #include "game/flow/battle_state.h"
 #include "game/flow/game_controller.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/ui/panel_controller.h"
-#include "game/scene/vfx_pool_scene.h"
 #include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 

@@ -1,5 +1,3 @@
-#include "game/vfx/coin_particle.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
@@ -10,6 +8,7 @@
 #include "game/screens/currency_panel.h"
 #include "game/screens/navigation_panel.h"
 #include "game/vfx/battle_over_reward_particle.h"
+#include "game/vfx/coin_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg {

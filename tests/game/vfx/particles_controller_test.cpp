@@ -60,7 +60,8 @@ TEST_F(ParticlesTest, AnExplosionGrowsWithItsScaleFactorAndKeepsItWhenGivenZero)
   ParticleSystem& fire = System(Type::BombExplode);
   EXPECT_EQ(fire.transform().localScale(), (Vec3{2, 2, 2}));
   RunFrames();
-  ParticleSystem* sparks = fire.gameObject().transform().GetChild(0)->gameObject().GetComponent<ParticleSystem>();
+  ParticleSystem* sparks =
+      fire.gameObject().transform().GetChild(0)->gameObject().GetComponent<ParticleSystem>();
   ASSERT_NE(sparks, nullptr);
   EXPECT_GT(sparks->particleCount(), 0) << "the sparks layer plays with the fire";
 }
