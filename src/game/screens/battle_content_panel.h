@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "game/ui/panel.h"
 
 namespace pg {
 
-class BattleContentPanel final : public ComponentOf<BattleContentPanel> {
+class BattleContentPanel final : public ComponentOf<BattleContentPanel, Panel> {
  public:
   std::vector<std::string> waveInfoShown;  // banners, oldest first
   int enemyNumChange = 0;                  // sum of the counter changes asked for
