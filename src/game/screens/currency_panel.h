@@ -11,11 +11,14 @@
 #include "engine/object/ref.h"
 #include "engine/object/transient.h"
 #include "game/core/currency_type.h"
+#include "game/ui/panel.h"
 
 namespace pg {
 
-class CurrencyPanel final : public ComponentOf<CurrencyPanel> {
+class CurrencyPanel final : public ComponentOf<CurrencyPanel, Panel> {
  public:
+  CurrencyPanel() { alwaysOpen = true; }  // on screen in every phase
+
   struct CurrencyItem {
     CurrencyType type = CurrencyType::Coin;
     Ref<GameObject> icon;

@@ -4,10 +4,11 @@
 // with the screens.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "game/ui/panel.h"
 
 namespace pg {
 
-class NavigationPanel final : public ComponentOf<NavigationPanel> {
+class NavigationPanel final : public ComponentOf<NavigationPanel, Panel> {
  public:
   Ref<GameObject> deckBtnTransform;
 };
