@@ -66,7 +66,7 @@ TEST_F(EnvironmentTest, ANewSlideCancelsTheRunningOneWhereItIs) {
   Tween setup = env->MoveToBuildingSetupPosition(8);
   RunSeconds(0.15f);
   const float midway = ParentY();
-  Tween battle = env->MoveToBattleTarget();
+  env->MoveToBattleTarget();
   EXPECT_FALSE(setup.IsActive());
   RunFrames();
   EXPECT_NEAR(ParentY(), midway, 0.5f) << "goes on from where the setup slide stopped";
