@@ -3,10 +3,6 @@
 // on the field, the Legendary laser's beam burning an enemy, shots of several
 // kinds in flight and a bomb bursting. Probes the beam's colours along its line.
 // With PG_SCREENSHOT_DIR set it writes battle-fire.png there.
-//
-// Nothing in the game draws the bomb's burst yet (the particle player records
-// what it is asked to play), so this test shows each recorded burst with a
-// particle burst of its own at the same place and scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +11,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
 #include <typeindex>
 #include <vector>
 
@@ -67,42 +62,17 @@ class BattleFireGl : public test::BattleGlFixture {
       if (e->GetMaxHealth() < kToughHP) e->health()->Init(kToughHP);
   }
 
-  // A burst for each bomb burst the particle player was asked for since the last call.
-  void ShowBombBursts() {
-    const auto& played = ParticlesController::instance()->played();
-    for (; shownPlays_ < played.size(); ++shownPlays_) {
-      const ParticlesController::Played& p = played[shownPlays_];
-      if (p.type != TypeOfParticleToEmit::BombExplode) continue;
-      GameObject& g = battle->scene().CreateObject("BombBurst");
-      g.transform().SetPosition(p.pos);
-      for (auto [sprite, count, colour] : {std::tuple{"fx_puff", 24, Color{1, 0.62f, 0.2f, 1}},
-                                           std::tuple{"fx_spark", 16, Color{1, 0.93f, 0.55f, 1}}}) {
-        auto& burst = battle->scene().CreateObject(sprite, &g).AddComponent<ParticleSystem>();
-        burst.sprite = sprite;
-        burst.startColor = colour;
-        burst.endColor = Color{0.8f, 0.3f, 0.1f, 0};
-        burst.shape = ParticleSystem::Shape::Circle;
-        burst.radius = 0.2f * p.scaleFactor;
-        burst.startSpeed = {1.5f * p.scaleFactor, 3.5f * p.scaleFactor};
-        burst.startLifetime = {0.35f, 0.55f};
-        burst.startSize = {0.7f * p.scaleFactor, 1.3f * p.scaleFactor};
-        burst.endSizeMultiplier = 1.6f;
-        burst.drag = 2;
-        burst.sortingOrder = 40;
-        burst.Emit(count);
-      }
-      bursts_.push_back({g.GetComponentInChildren<ParticleSystem>(), 0});
-    }
-  }
+  // Frames drawn since the latest bomb burst began.
   void CountBurstFrames() {
-    for (Burst& b : bursts_) ++b.frames;
+    const int plays = ParticlesController::instance()->PlayCount(TypeOfParticleToEmit::BombExplode);
+    burstFrames_ = plays == burstsSeen_ ? burstFrames_ + 1 : 0;
+    burstsSeen_ = plays;
   }
-  // A burst of this test drawn for a few frames: spread out and still bright.
+  // The explosion drawn for a few frames: spread out and still bright.
   bool BurstShowing() const {
-    for (const Burst& b : bursts_)
-      if (const ParticleSystem* p = b.particles.TryGet(); p && p->particleCount() >= 12 && b.frames >= 6)
-        return true;
-    return false;
+    const ParticleSystem* fire =
+        ParticlesController::instance()->SystemFor(TypeOfParticleToEmit::BombExplode);
+    return burstsSeen_ > 0 && fire->particleCount() >= 12 && burstFrames_ >= 6;
   }
 
   // The kinds of projectile in flight.
@@ -123,12 +93,7 @@ class BattleFireGl : public test::BattleGlFixture {
   LaserShooter* laser = nullptr;
 
  private:
-  struct Burst {
-    Ref<ParticleSystem> particles;
-    int frames;  // drawn so far
-  };
-  size_t shownPlays_ = 0;
-  std::vector<Burst> bursts_;
+  int burstsSeen_ = 0, burstFrames_ = 0;
 };
 
 // A point of the beam a share `t` of the way from the muzzle to its end.
@@ -154,7 +119,6 @@ TEST_F(BattleFireGl, EveryKindFiresTheBeamBurnsAndABombBursts) {
             battle->LiveProjectiles() >= 12;
     if (ready) break;
     Toughen();
-    ShowBombBursts();
   }
   ASSERT_TRUE(ready) << "beam out " << laser->laserFiring << ", burst " << BurstShowing() << ", kinds "
                      << KindsInFlight() << ", shots " << battle->LiveProjectiles();

@@ -94,6 +94,7 @@ void ReadParticles(ParticleSystem& p, const JsonReader& fields, const PrefabCont
   p.endSizeMultiplier = fields.Float("endSizeMultiplier", p.endSizeMultiplier);
   p.drag = fields.Float("drag", p.drag);
   p.sprite = fields.String("sprite", p.sprite);
+  p.scaleWithTransform = fields.Bool("scaleWithTransform", p.scaleWithTransform);
   ReadRenderer(p, fields);
 }
 

@@ -47,6 +47,9 @@ class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
   float endSizeMultiplier = 1;
   float drag = 0;      // fraction of speed lost per second
   std::string sprite;  // empty: plain squares
+  // Start size, start speed and shape radius times the object's world x scale, so
+  // one authored burst serves every size it is played at.
+  bool scaleWithTransform = false;
 
   void Play();
   void Stop(bool clear = false);

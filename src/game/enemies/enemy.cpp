@@ -18,13 +18,16 @@
 #include "game/enemies/animation_trigger.h"
 #include "game/enemies/booked_shot.h"
 #include "game/enemies/enemy_wave_controller.h"
+#include "game/enemies/health_bar.h"
 #include "game/enemies/health_manager.h"
 #include "game/enemies/melee_attacker.h"
 #include "game/enemies/ranged_attacker.h"
 #include "game/enemies/wall_controller.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/ui/panel_controller.h"
+#include "game/vfx/coin_particle.h"
 #include "game/vfx/particles_controller.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
@@ -248,8 +251,9 @@ void Enemy::OnTakeDamage(int dmg, Rarity weaponRarity, Vec2 hitDirection, bool s
     }
   }
   TakeDamageVFX(dmg, weaponRarity);
-  if (!healthBar_ && !dead)
-    if (VFXElementPool* pool = VFXElementPool::instance()) healthBar_ = pool->ShowHealthBar(health_.TryGet());
+  if (!healthBar_.TryGet() && !dead)
+    if (VFXElementPool* pool = VFXElementPool::instance())
+      if (auto* bar = pool->Get<EnemyNormalHealthBar>()) healthBar_ = bar->Init(health_.TryGet());
 }
 
 void Enemy::ApplyKnockBack(Vec2 hitDirection, bool stunOnly) {
@@ -309,7 +313,7 @@ void Enemy::TakeDamageVFX(int dmg, Rarity weaponRarity) {
     const PanelController* panels = PanelController::Instance();
     const Color color =
         panels ? panels->GetDefaultColor(PanelController::DefaultColors::Normal) : Color::White();
-    pool->ShowDamageNumber(std::to_string(dmg), at, color, 50);
+    if (auto* number = pool->Get<DamageParticle>()) number->Init(std::to_string(dmg), at, color, 50);
   }
   PlaySound("sfx_onHit", 1.5f, -1, -1);
 
@@ -341,7 +345,7 @@ void Enemy::HandleDeath() {
   Vibrations::VibrateTiny();
   if (coinsDropped > 0)
     if (VFXElementPool* pool = VFXElementPool::instance())
-      pool->LaunchCoins(coinsDropped, transform().position().xy());
+      if (auto* coin = pool->Get<CoinParticle>()) coin->Init(coinsDropped, transform().position().xy());
   OnDeath.Raise(this);
   DespawnHealthBar();
   if (BattleContentPanel* hud = PanelController::GetPanel<BattleContentPanel>()) hud->UpdateEnemyNum(-1);
@@ -381,9 +385,8 @@ void Enemy::UnsubAndDestroy() {
 void Enemy::SetOwner(BasePool* owner) { owner_ = owner; }
 
 void Enemy::DespawnHealthBar() {
-  if (!healthBar_) return;
-  if (VFXElementPool* pool = VFXElementPool::instance()) pool->DespawnHealthBar(healthBar_);
-  healthBar_ = 0;
+  if (HealthBar* bar = healthBar_.TryGet()) bar->Despawn();
+  healthBar_ = nullptr;
 }
 
 void Enemy::SetStopped(bool stopped) {

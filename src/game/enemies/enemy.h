@@ -28,6 +28,7 @@ class BasePool;
 class BookedShot;
 class Collider2D;
 class GameObject;
+class HealthBar;
 class HealthManager;
 class Material;
 class NavAgent;
@@ -133,7 +134,7 @@ class Enemy final : public ComponentOf<Enemy>, public IPoolable, public IOwnedBy
   Transient<bool> stopped_;
   Transient<bool> canMove_;
   Transient<bool> wallFallen_;
-  Transient<int> healthBar_;  // id in the visual-element pool; 0 for none
+  Transient<Ref<HealthBar>> healthBar_;  // shown from the first hit on
   Transient<float> timeTillDeath_;
   Transient<bool> isDestroying_;
   Ref<BasePool> owner_;

@@ -21,6 +21,7 @@
 #include "game/progression/currency_controller.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/ui/panel_controller.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
@@ -174,8 +175,8 @@ void WallController::TakeDamageVFX(int damage, Vec2 damagePos) {
     const Color red =
         panels ? panels->GetDefaultColor(PanelController::DefaultColors::Red) : Color{1, 0, 0, 1};
     if (VFXElementPool* vfx = VFXElementPool::instance())
-      vfx->ShowDamageNumber(std::to_string(damage), WorldXY(*nearest) + Vec2{dx, dy}, red,
-                            kDamageNumberFontSize);
+      if (auto* number = vfx->Get<DamageParticle>())
+        number->Init(std::to_string(damage), WorldXY(*nearest) + Vec2{dx, dy}, red, kDamageNumberFontSize);
   }
 
   GameObject* stage = ShownStage();

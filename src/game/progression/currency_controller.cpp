@@ -1,5 +1,6 @@
 #include "game/progression/currency_controller.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -90,7 +91,13 @@ void CurrencyController::InvokePendingDelta(CurrencyType type, int delta) {
 
 void CurrencyController::CommitDisplay(CurrencyType type, int delta) {
   CurrencyData& data = Data(type);
-  data.shown = SaturatingSum(data.shown, delta);
+  const int shown = SaturatingSum(data.shown, delta);
+  // A change made while rewards were in flight showed the whole balance at once:
+  // the landing reward must not carry the shown amount past it a second time.
+  if (delta > 0)
+    data.shown = std::max(data.shown, std::min(shown, data.actual));
+  else
+    data.shown = std::min(data.shown, std::max(shown, data.actual));
   onShownChanged.Raise(type);
 }
 

@@ -1,6 +1,7 @@
 #include "game/scene/game_scene.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/anim/animator_system.h"
 #include "engine/service/current_services.h"
@@ -16,10 +17,13 @@
 #include "game/scene/battle_field_scene.h"
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
+#include "game/scene/environment_scene.h"
 #include "game/scene/game_animation.h"
 #include "game/scene/game_battle_stage.h"
+#include "game/scene/particles_scene.h"
 #include "game/scene/projectile_pool_scene.h"
 #include "game/scene/startup_order.h"
+#include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/screens/battle_over_rewards_panel.h"
@@ -32,8 +36,6 @@
 #include "game/screens/options_panel.h"
 #include "game/screens/top_panel.h"
 #include "game/screens/wall_health_panel.h"
-#include "game/vfx/particles_controller.h"
-#include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
 namespace {
@@ -56,6 +58,7 @@ void PlaceController(SceneParts& p, std::string_view name, PoolController*) {
   GameObject& pools = p.scene.CreateObject(std::string(name), &p.root);
   pools.AddComponent<PoolController>();
   AddEnemyProjectilePool(p.scene, pools);
+  AddVfxElementPool(p.scene, pools);
   if (p.content) AddProjectilePool(p.scene, pools, *p.content);
 }
 void PlaceController(SceneParts& p, std::string_view, WallController*) { AddWall(p.scene, p.root); }
@@ -83,6 +86,9 @@ void PlaceController(SceneParts& p, std::string_view name, LevelController*) {
   auto& levels = p.scene.CreateObject(std::string(name), &p.root).AddComponent<LevelController>();
   if (p.content) levels.levels = p.content->levels();
 }
+void PlaceController(SceneParts& p, std::string_view, EnvironmentController*) {
+  AddEnvironment(p.scene, p.root);
+}
 // The game controller with its flow, and its reach into the battle.
 void PlaceController(SceneParts& p, std::string_view, GameController*) {
   AddGameFlow(p.scene, p.root).gameObject().AddComponent<GameBattleStage>();
@@ -103,6 +109,19 @@ void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
   cam.SetTag("MainCamera");
   cam.AddComponent<Camera>().backgroundColor = {0.17f, 0.44f, 0.78f, 1};
   cam.AddComponent<CameraNoise>();
+}
+
+// The currency display's coin icon sits at the top left of the battle view, where
+// the flying coins land.
+void AddCurrencyPanel(Scene& scene, GameObject& root) {
+  GameObject& panelObject = scene.CreateObject("CurrencyPanel", &root);
+  CurrencyPanel& panel = panelObject.AddComponent<CurrencyPanel>();
+  for (auto [type, name, at] : {std::tuple{CurrencyType::Coin, "CoinIcon", Vec3{-2.2f, 9.6f, 0}},
+                                std::tuple{CurrencyType::Gold, "GoldIcon", Vec3{0.8f, 9.6f, 0}}}) {
+    GameObject& icon = scene.CreateObject(name, &panelObject);
+    icon.transform().SetPosition(at);
+    panel.items.push_back({type, &icon});
+  }
 }
 
 }  // namespace
@@ -133,19 +152,20 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
     if constexpr (requires { typename Entry::type; })
       PlaceController(parts, Entry::Slot().name, static_cast<typename Entry::type*>(nullptr));
   });
+  if (auto* env = root.GetComponentInChildren<EnvironmentController>(true))
+    env->camera = root.GetComponentInChildren<Camera>(true);
   scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
   scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
   scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
   scene.CreateObject("InGameGeneralPanel", &root).AddComponent<InGameGeneralPanel>();
-  scene.CreateObject("CurrencyPanel", &root).AddComponent<CurrencyPanel>();
   scene.CreateObject("HomePanel", &root).AddComponent<HomePanel>();
   scene.CreateObject("NavigationPanel", &root).AddComponent<NavigationPanel>();
   scene.CreateObject("OptionsPanel", &root).AddComponent<OptionsPanel>();
   scene.CreateObject("TopPanel", &root).AddComponent<TopPanel>();
   scene.CreateObject("BattleOverRewardsPanel", &root).AddComponent<BattleOverRewardsPanel>();
   scene.CreateObject("NewContentUnlockedPanel", &root).AddComponent<NewContentUnlockedPanel>();
-  scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
-  scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+  AddParticles(scene, root);
+  AddCurrencyPanel(scene, root);
 
   root.SetActive(true);
   return root;

@@ -13,6 +13,7 @@
 #include "game/core/controller_list.h"
 #include "game/core/pool_controller.h"
 #include "game/effects/camera_controller.h"
+#include "game/effects/environment_controller.h"
 #include "game/effects/sound_controller.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/enemies/wall_controller.h"
@@ -40,7 +41,7 @@ using StartupOrder = ControllerList<
     PG_CONTROLLER(PrefabHolder), PG_CONTROLLER(SoundController), PG_CONTROLLER(TutorialController),
     PG_CONTROLLER(CurrencyController), PG_CONTROLLER(CardController), PG_CONTROLLER(ChestController),
     PG_CONTROLLER(BoardController), PG_CONTROLLER(GameController), PG_CONTROLLER(PanelController),
-    PG_CONTROLLER(RarityController), PG_CONTROLLER(BuildingShopController), NotYetWritten<"EnvironmentController">,
+    PG_CONTROLLER(RarityController), PG_CONTROLLER(BuildingShopController), PG_CONTROLLER(EnvironmentController),
     PG_CONTROLLER(LevelController), PG_CONTROLLER(WallController), PG_CONTROLLER(EnemyWaveController),
     PG_CONTROLLER(CameraController), PG_CONTROLLER(DraggingController), PG_CONTROLLER(UpgradeCostController),
     PG_CONTROLLER(ShooterController)>;

@@ -1,11 +1,16 @@
 #pragma once
-// NavigationPanel: the main menu's navigation bar.
-// Still minimal: only opened and closed; the bar comes with the menus.
+// NavigationPanel: the bar that switches between home and deck. Still minimal:
+// only its deck button, where the reward icons of new cards fly to; the bar comes
+// with the screens.
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "game/ui/panel.h"
 
 namespace pg {
 
-class NavigationPanel final : public ComponentOf<NavigationPanel, Panel> {};
+class NavigationPanel final : public ComponentOf<NavigationPanel, Panel> {
+ public:
+  Ref<GameObject> deckBtnTransform;
+};
 
 }  // namespace pg

@@ -20,6 +20,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/haptics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "game/content/content_loader.h"
 #include "game/content/enemy_data.h"
 #include "game/content/level_data.h"
@@ -40,9 +41,12 @@
 #include "game/progression/currency_controller.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/particles_scene.h"
+#include "game/scene/vfx_pool_scene.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/ui/panel_controller.h"
 #include "game/vfx/particles_controller.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg::test {
@@ -120,8 +124,8 @@ class BattleFixture : public SceneFixture {
     order_.push_back(waves);
 
     hud = &scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
-    vfx = &scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
-    particles = &scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
+    vfx = &AddVfxElementPool(scene, root);
+    particles = &AddParticles(scene, root);
 
     root.SetActive(true);
     for (IInitializable* c : order_) c->Init();
@@ -231,6 +235,10 @@ class BattleFixture : public SceneFixture {
   WallController* wall = nullptr;
   EnemyWaveController* waves = nullptr;
   BattleContentPanel* hud = nullptr;
+  // The damage numbers on show, oldest first while none was reused.
+  std::vector<DamageParticle*> Numbers() const {
+    return vfx->gameObject().GetComponentsInChildren<DamageParticle>();
+  }
   VFXElementPool* vfx = nullptr;
   ParticlesController* particles = nullptr;
 

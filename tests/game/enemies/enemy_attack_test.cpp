@@ -132,8 +132,9 @@ TEST_F(EnemyAttackTest, ArrowStrikesWhenItStopsGettingNearerOrWouldPassItsMark) 
     EXPECT_FALSE(arrow.isInited());
     EXPECT_FALSE(arrow.gameObject().activeSelf());
     // The number shows at the chunk nearest where the arrow struck: the middle one.
-    ASSERT_FALSE(vfx->damageNumbers().empty());
-    EXPECT_NEAR(vfx->damageNumbers().back().worldPos.x, ChunkWorld(0, 1).x, 0.5f);
+    ASSERT_FALSE(Numbers().empty());
+    EXPECT_NEAR(Numbers().back()->transform().position().x, ChunkWorld(0, 1).x, 0.6f)
+        << "popped out near there";
   }
 }
 

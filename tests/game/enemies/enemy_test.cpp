@@ -10,7 +10,9 @@
 
 #include "battle_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/enemies/health_bar.h"
 #include "game/enemies/melee_attacker.h"
+#include "game/vfx/coin_particle.h"
 
 namespace pg::test {
 namespace {
@@ -148,17 +150,18 @@ TEST_F(EnemyTest, AHitShowsItsNumberSparkSoundFlashAndOneHealthBar) {
   e.OnTakeDamage(12, Rarity::Epic, {0, 1}, false, false);
   e.OnTakeDamage(3, Rarity::Epic, {0, 1}, false, false);
 
-  ASSERT_EQ(vfx->damageNumbers().size(), 2u);
-  EXPECT_EQ(vfx->damageNumbers()[0].text, "12");
-  EXPECT_EQ(vfx->damageNumbers()[0].fontSize, 50);
-  EXPECT_EQ(vfx->damageNumbers()[0].color, panels->GetDefaultColor(PanelController::DefaultColors::Normal));
-  EXPECT_NEAR(vfx->damageNumbers()[0].worldPos.y, 5.5f, 1e-5f);
-  ASSERT_EQ(particles->played().size(), 2u);
-  EXPECT_EQ(particles->played()[0].type, TypeOfParticleToEmit::OnHit);
-  EXPECT_EQ(particles->played()[0].rarity, Rarity::Epic);
+  ASSERT_EQ(Numbers().size(), 2u);
+  const TextRenderer& first = *Numbers()[0]->tmpText;
+  EXPECT_EQ(first.text, "12");
+  EXPECT_EQ(first.fontSize, 50);
+  EXPECT_EQ(first.color, panels->GetDefaultColor(PanelController::DefaultColors::Normal));
+  EXPECT_NEAR(first.transform().position().y, 5.5f, 1e-5f);
+  EXPECT_EQ(particles->PlayCount(TypeOfParticleToEmit::OnHit), 2);
+  EXPECT_NEAR(particles->SystemFor(TypeOfParticleToEmit::OnHit)->transform().position().y, 5.5f, 1e-5f);
   EXPECT_EQ(sounds->played().back().name, "sfx_onHit");
   EXPECT_EQ(sounds->played().back().pitch, 1.5f);
-  EXPECT_EQ(vfx->healthBarsShown(), 1) << "one bar, from the first hit on";
+  EXPECT_EQ(vfx->gameObject().GetComponentsInChildren<EnemyNormalHealthBar>().size(), 1u)
+      << "one bar, from the first hit on";
 
   SpriteRenderer* sprite = e.animator->gameObject().GetComponent<SpriteRenderer>();
   ASSERT_TRUE(sprite->sharedMaterial);
@@ -172,7 +175,7 @@ TEST_F(EnemyTest, AHitShowsItsNumberSparkSoundFlashAndOneHealthBar) {
 TEST_F(EnemyTest, DeathPaysItsCoinsOnceTurnsOffItsColliderAndTheBodyGoes) {
   const int bankBefore = bank->GetAmount(CurrencyType::Coin);
   for (int coins : {3, 0}) {
-    const size_t launchedBefore = vfx->coinsLaunched().size();
+    const size_t coinsBefore = vfx->gameObject().GetComponentsInChildren<CoinParticle>().size();
     const int killsBefore = hud->currentEnemiesKilled;
     Enemy& e = Spawn(EnemyTemplate(EnemyType::Melee, Stats(50)), {0, 5}, 1, coins);
     e.IsTargetable = true;
@@ -187,11 +190,13 @@ TEST_F(EnemyTest, DeathPaysItsCoinsOnceTurnsOffItsColliderAndTheBodyGoes) {
     EXPECT_FALSE(e.IsTargetable);
     EXPECT_FALSE(e.collider->enabled());
     EXPECT_TRUE(e.animator->GetBool("Died"));
-    EXPECT_EQ(vfx->healthBarsLive(), 0);
+    RunSeconds(0.25f);  // the bar shrinks away
+    EXPECT_TRUE(vfx->gameObject().GetComponentsInChildren<EnemyNormalHealthBar>().empty());
     EXPECT_EQ(hud->currentEnemiesKilled, killsBefore + 1);
-    EXPECT_EQ(vfx->coinsLaunched().size(), launchedBefore + (coins > 0 ? 1 : 0)) << coins << " coins";
-    if (coins > 0) EXPECT_EQ(vfx->coinsLaunched().back().amount, coins);
-    RunSeconds(1.4f);
+    const std::vector<CoinParticle*> flying = vfx->gameObject().GetComponentsInChildren<CoinParticle>();
+    EXPECT_EQ(flying.size(), coinsBefore + (coins > 0 ? 1 : 0)) << coins << " coins";
+    if (coins > 0) EXPECT_EQ(flying.back()->amount, coins);
+    RunSeconds(1.4f - 0.25f);
     EXPECT_TRUE(ref.alive()) << "the body stays for its death clip";
     RunSeconds(0.15f);
     EXPECT_FALSE(ref.alive()) << "gone 1.5 s after death at the latest";

@@ -129,10 +129,10 @@ TEST_F(WallTest, AHitShowsAWholeNumberAtTheNearestChunkAndSquashesTheStage) {
   EXPECT_EQ(health->currentHP, 488);
   EXPECT_EQ(bar->current, 488);
   EXPECT_EQ(bar->maximum, 500);
-  ASSERT_EQ(vfx->damageNumbers().size(), 1u);
-  const VFXElementPool::DamageNumber& number = vfx->damageNumbers()[0];
+  ASSERT_EQ(Numbers().size(), 1u);
+  const TextRenderer& number = *Numbers()[0]->tmpText;
   EXPECT_EQ(number.text, "12");
-  const Vec2 offset = number.worldPos - ChunkWorld(0, 2);
+  const Vec2 offset = number.transform().position().xy() - ChunkWorld(0, 2);
   EXPECT_LE(std::abs(offset.x), 0.5f);
   EXPECT_GE(offset.y, 0.2f);
   EXPECT_LE(offset.y, 0.6f);
@@ -204,7 +204,7 @@ TEST_F(WallTest, HitsOutsideTheBattleStateAreIgnored) {
   wall->OnTakeDamage(600, ChunkWorld(0, 1));
   EXPECT_EQ(health->currentHP, 500);
   EXPECT_EQ(game->battlesLost(), 0);
-  EXPECT_TRUE(vfx->damageNumbers().empty());
+  EXPECT_TRUE(Numbers().empty());
 }
 
 TEST_F(WallTest, AWallWithoutStagesIsRejectedAtSetUp) {

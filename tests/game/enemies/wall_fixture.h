@@ -11,6 +11,7 @@
 #include "common/scene_fixture.h"
 #include "engine/log/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "game/core/pool_controller.h"
 #include "game/effects/sound_controller.h"
 #include "game/enemies/enemy_projectile_pool.h"
@@ -23,9 +24,11 @@
 #include "game/flow/menu_state.h"
 #include "game/progression/currency_controller.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/ui/panel_controller.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg::test {
@@ -47,7 +50,7 @@ class WallFixture : public SceneFixture {
     pools = &poolObject.AddComponent<PoolController>();
     arrows = &AddEnemyProjectilePool(scene, poolObject);
     bar = &scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
-    vfx = &scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+    vfx = &AddVfxElementPool(scene, root);
 
     GameObject& wallObject = scene.CreateObject("Wall", &root);
     wallObject.transform().SetPosition(kWallPosition);
@@ -91,6 +94,10 @@ class WallFixture : public SceneFixture {
   PoolController* pools = nullptr;
   EnemyProjectilePool* arrows = nullptr;
   WallHealthPanel* bar = nullptr;
+  // The damage numbers on show, oldest first while none was reused.
+  std::vector<DamageParticle*> Numbers() const {
+    return vfx->gameObject().GetComponentsInChildren<DamageParticle>();
+  }
   VFXElementPool* vfx = nullptr;
   HealthManager* health = nullptr;
   WallController* wall = nullptr;

@@ -19,9 +19,11 @@
 #include "game/flow/battle_state.h"
 #include "game/flow/game_controller.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/ui/panel_controller.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 
 namespace pg {
@@ -42,7 +44,7 @@ class WallViewGl : public test::GlFixture {
     PoolController& pools = poolObject.AddComponent<PoolController>();
     pool = &AddEnemyProjectilePool(scene, poolObject);
     scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
-    scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+    AddVfxElementPool(scene, root);
     wall = &AddWall(scene, root);
     // The field's whole width, as the game shows it on a phone.
     AddMainCamera(scene, {0, 5.0f}, 14.8f, {0.42f, 0.62f, 0.33f, 1});  // a grass field

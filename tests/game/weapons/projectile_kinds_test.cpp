@@ -59,9 +59,7 @@ TEST_F(ProjectileKindsTest, ABombLandsAfterItsFlightAndHitsEveryEnemyInItsBlastO
   EXPECT_EQ(Hp(far), 100);
   RunUntilPoolFull();
   for (Enemy* e : {&target, &near1, &near2}) EXPECT_EQ(Hp(*e), 80) << "hit once only";
-  EXPECT_EQ(std::count_if(particles->played().begin(), particles->played().end(),
-                          [](auto& p) { return p.type == TypeOfParticleToEmit::BombExplode; }),
-            1);  // one explosion
+  EXPECT_EQ(particles->PlayCount(TypeOfParticleToEmit::BombExplode), 1);  // one explosion
   EXPECT_TRUE(NoBookingLeft());
 }
 

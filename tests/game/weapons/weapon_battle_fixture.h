@@ -25,9 +25,12 @@
 #include "game/enemies/wall_controller.h"
 #include "game/progression/rarity_controller.h"
 #include "game/scene/game_animation.h"
+#include "game/scene/particles_scene.h"
 #include "game/scene/projectile_pool_scene.h"
+#include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
 #include "game/vfx/particles_controller.h"
+#include "game/vfx/text_particle.h"
 #include "game/vfx/vfx_element_pool.h"
 #include "game/weapons/projectile_pool.h"
 
@@ -46,8 +49,8 @@ class WeaponBattleFixture : public BoardFixture {
     rarities = &scene.CreateObject("RarityController", &root).AddComponent<RarityController>();
     rarities->rarities = Content().rarities();
     wall = &AddWall(scene, root);
-    scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
-    scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
+    AddParticles(scene, root);
+    AddVfxElementPool(scene, root);
     root.SetActive(true);
     for (IInitializable* c : std::vector<IInitializable*>{&poolController, rarities, wall}) c->Init();
     // The start-up's last step enters the menu; a battle starts from there.

@@ -17,6 +17,7 @@
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/progression/rarity_controller.h"
+#include "game/scene/particles_scene.h"
 #include "game/vfx/particles_controller.h"
 #include "game/weapons/squisher.h"
 #include "game/weapons/weapon.h"
@@ -33,7 +34,7 @@ class WeaponFixture : public BoardFixture {
     rarities = &looks.AddComponent<RarityController>();
     rarities->rarities = Content().rarities();
     rarities->Init();
-    particles = &looks.AddComponent<ParticlesController>();
+    particles = &AddParticles(scene, looks);
     // Bottom row first; the source's exit leads off the board, so no pipe fills.
     board->InstantiateBoard(&MakeLayout({"SNN", "NNN", "NNN"}, Enums::Location::Left));
     below = &Place<Pipe>("Pipe_Straight_Left-Right_Weapon", 1);

@@ -59,13 +59,11 @@ TEST_F(WeaponTest, EachMergeRaisesTheStackLayerAndRarityLook) {
     EXPECT_NEAR(w.mainLayer->transform().localPosition().y, 0.15f * static_cast<float>(k), 1e-6f);
     for (size_t i = 0; i < w.layers.size(); ++i)
       EXPECT_EQ(w.layers[i]->activeSelf(), static_cast<int>(i) < k) << "layer " << i;
-    ASSERT_EQ(particles->played().size(), static_cast<size_t>(k));
-    const ParticlesController::Played& burst = particles->played().back();
-    EXPECT_EQ(burst.type, TypeOfParticleToEmit::Merge);
-    EXPECT_TRUE(burst.withRarity);
-    EXPECT_EQ(burst.rarity, expected);
-    EXPECT_EQ(burst.itemIndex, 2);
-    EXPECT_EQ(burst.scaleFactor, 0);
+    EXPECT_EQ(particles->PlayCount(TypeOfParticleToEmit::Merge), k);
+    const ParticleSystem* sparkles = particles->SystemFor(TypeOfParticleToEmit::Merge);
+    EXPECT_TRUE(sparkles->isPlaying());
+    EXPECT_EQ(sparkles->startColor, colors.inlineColor) << "sparkles in the new rarity's inline colour";
+    EXPECT_EQ(sparkles->transform().position(), w.transform().position());
     EXPECT_TRUE(w.mergeSmokeParticle->activeSelf()) << "re-activated to replay";
   }
   EXPECT_EQ(w.totalStackedWeapons, 16);
