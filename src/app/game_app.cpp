@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "game/content/content_loader.h"
 #include "game/scene/entry_scene.h"
 #include "game/scene/game_scene.h"
+#include "sim/autoplay_run.h"
 
 namespace pg {
 namespace {
@@ -49,6 +51,13 @@ std::unique_ptr<ContentDatabase> LoadGameContent(const std::filesystem::path& as
 
 // Headless: no window, no loading screen; the game scene starts at once.
 int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
+  if (options.autoplay) {
+    AutoplayOptions autoplay;
+    autoplay.battles = options.levels;
+    if (options.frames) autoplay.frameBudget = *options.frames;
+    RunAutoplay(engine, content, autoplay, std::cout);
+    return 0;
+  }
   BuildGameScene(engine.CreateScene("Game"), &content);
   RunFrameLoop(engine, {options.frames.value_or(0), true});
   return 0;

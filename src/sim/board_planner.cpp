@@ -1,0 +1,178 @@
+#include "sim/board_planner.h"
+
+#include <algorithm>
+
+#include "game/board/board_cell_data.h"
+#include "game/board/board_controller.h"
+#include "game/board/building_shop_controller.h"
+#include "game/board/pipe.h"
+#include "game/core/enums.h"
+#include "game/weapons/weapon.h"
+
+namespace pg {
+namespace {
+
+using Enums::Location;
+
+// A grid cell a building may stand on (not a shop slot, the trash or the source).
+bool IsGridCell(const BoardCellData* cell) {
+  return cell && (cell->cellType == BoardCellType::Normal || cell->cellType == BoardCellType::Weapon);
+}
+
+bool IsFreeGridCell(const BoardCellData* cell) {
+  return IsGridCell(cell) && !cell->Building() && !cell->IsReservedAgainst(nullptr);
+}
+
+std::optional<int> Neighbour(const BoardController& board, int cell, Location side) {
+  const BoardCellData* c = board.GetCellData(cell);
+  return c ? c->GetNeighborIndex(side) : std::nullopt;
+}
+
+bool Contains(const std::vector<int>& cells, int cell) {
+  return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+// Weapons standing on the grid, landed (not in flight), by cell.
+std::vector<std::pair<int, Weapon*>> PlacedWeapons(const BoardController& board) {
+  std::vector<std::pair<int, Weapon*>> weapons;
+  for (const auto& [id, cell] : board.boardCells)
+    if (auto* w = dynamic_cast<Weapon*>(cell->Building());
+        w && IsGridCell(cell.get()) && w->purchased && !w->isNonInteractable)
+      weapons.emplace_back(id, w);
+  return weapons;
+}
+
+bool IsFedCell(const BoardCellData* cell) { return cell && cell->cellType == BoardCellType::Weapon; }
+
+// Two equal weapons on the board: the lighter-fed one goes onto the other.
+std::optional<BoardMove> BoardMerge(const BoardController& board) {
+  const auto weapons = PlacedWeapons(board);
+  for (const auto& [to, onto] : weapons) {
+    if (!IsFedCell(board.GetCellData(to))) continue;
+    for (const auto& [from, lifted] : weapons)
+      if (from != to && onto->AcceptsOnStack(*lifted)) return BoardMove{BoardMove::Kind::Merge, -1, from, to};
+  }
+  return std::nullopt;
+}
+
+// How much a pipe offer at the chain's free end is worth; 0 when it does not fit
+// or would only lead the liquid into a dead end.
+int PipeWorth(const BoardController& board, const ChainEnd& end, const Pipe& pipe) {
+  if (end.nextCell < 0 || pipe.pipeEdgeLocations.size() < 2) return 0;
+  const BoardCellData* last = board.GetCellData(end.lastCell);
+  std::optional<Location> out;
+  for (const NeighborCell& n : last->GetNeighbors())
+    if (n.id == end.nextCell) out = n.location;
+  if (!out) return 0;
+  const Location entry = Enums::GetReverseLocation(*out);
+  const Location a = pipe.pipeEdgeLocations[0], b = pipe.pipeEdgeLocations[1];
+  if (a != entry && b != entry) return 0;
+  const Location onward = a == entry ? b : a;
+
+  int worth = 0;
+  const std::optional<int> beyond = Neighbour(board, end.nextCell, onward);
+  const bool continues = beyond && IsFreeGridCell(board.GetCellData(*beyond)) && !Contains(end.cells, *beyond);
+  if (continues) {
+    worth += 4;
+    // Room further on keeps the chain growing.
+    for (const NeighborCell& n : board.GetCellData(*beyond)->GetNeighbors())
+      if (n.id != end.nextCell && IsFreeGridCell(board.GetCellData(n.id))) ++worth;
+  }
+  if (pipe.IsWeaponPipe()) {
+    int fedCells = 0;
+    for (Location side : pipe.ClosedSides())
+      if (std::optional<int> c = Neighbour(board, end.nextCell, side);
+          c && IsGridCell(board.GetCellData(*c)) && !Contains(end.cells, *c))
+        ++fedCells;
+    if (fedCells > 0) worth += 10 + 3 * fedCells;
+  }
+  return worth;
+}
+
+// The empty fed cell with the most feeding pipes (they speed the weapon up),
+// never the cell the chain must grow into.
+std::optional<int> BestFreeFedCell(const BoardController& board, const ChainEnd* end) {
+  std::optional<int> best;
+  size_t bestFeeds = 0;
+  for (const auto& [id, cell] : board.boardCells) {
+    if (!IsFedCell(cell.get()) || !IsFreeGridCell(cell.get())) continue;
+    if (end && id == end->nextCell) continue;
+    if (!best || cell->weaponPipes.size() > bestFeeds) best = id, bestFeeds = cell->weaponPipes.size();
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<ChainEnd> FindChainEnd(const BoardController& board) {
+  const Pipe* source = nullptr;
+  int sourceCell = -1;
+  for (const auto& [id, cell] : board.boardCells)
+    if (cell->cellType == BoardCellType::Init)
+      if (auto* p = dynamic_cast<const Pipe*>(cell->Building())) source = p, sourceCell = id;
+  if (!source || source->pipeEdgeLocations.empty()) return std::nullopt;
+
+  ChainEnd end;
+  end.cells.push_back(sourceCell);
+  int current = sourceCell;
+  Location out = source->pipeEdgeLocations[0];
+  for (;;) {
+    const std::optional<int> next = Neighbour(board, current, out);
+    const BoardCellData* cell = next ? board.GetCellData(*next) : nullptr;
+    const auto* pipe = cell ? dynamic_cast<const Pipe*>(cell->Building()) : nullptr;
+    const Location entry = Enums::GetReverseLocation(out);
+    if (!pipe || pipe->pipeEdgeLocations.size() < 2 || Contains(end.cells, *next) ||
+        !pipe->EdgeLocationsIncludes(entry)) {
+      end.lastCell = current;
+      end.nextCell = IsFreeGridCell(cell) ? *next : -1;
+      return end;
+    }
+    out = pipe->pipeEdgeLocations[0] == entry ? pipe->pipeEdgeLocations[1] : pipe->pipeEdgeLocations[0];
+    current = *next;
+    end.cells.push_back(current);
+  }
+}
+
+std::optional<BoardMove> PlanNextMove(const BoardController& board, const BuildingShopController& shop,
+                                      int coins, int rerollReserve) {
+  if (std::optional<BoardMove> merge = BoardMerge(board)) return merge;
+
+  const std::optional<ChainEnd> end = FindChainEnd(board);
+  const std::optional<int> fedCell = BestFreeFedCell(board, end ? &*end : nullptr);
+  std::optional<BoardMove> weaponOnFreeCell, bestPipe, weaponOnStack;
+  int bestPipeWorth = 0;
+  bool anythingUseful = false;
+  const auto weapons = PlacedWeapons(board);
+  for (const auto& offer : shop.currentBuildings) {
+    const Building* b = offer.building.TryGet();
+    if (!b) continue;
+    const bool affordable = b->Cost() <= coins;
+    if (const auto* weapon = dynamic_cast<const Weapon*>(b)) {
+      if (fedCell) {
+        anythingUseful = true;
+        if (affordable && !weaponOnFreeCell) weaponOnFreeCell = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, *fedCell};
+      }
+      for (const auto& [cell, placed] : weapons)
+        if (IsFedCell(board.GetCellData(cell)) && placed->AcceptsOnStack(*weapon)) {
+          anythingUseful = true;
+          if (affordable && !weaponOnStack) weaponOnStack = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, cell};
+        }
+    } else if (const auto* pipe = dynamic_cast<const Pipe*>(b); pipe && end) {
+      const int worth = PipeWorth(board, *end, *pipe);
+      if (worth <= 0) continue;
+      anythingUseful = true;
+      if (affordable && worth > bestPipeWorth)
+        bestPipeWorth = worth, bestPipe = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, end->nextCell};
+    }
+  }
+  if (weaponOnFreeCell) return weaponOnFreeCell;
+  if (bestPipe) return bestPipe;
+  if (weaponOnStack) return weaponOnStack;
+  // Something worth buying is on offer but dear: keep the coins for it.
+  if (anythingUseful) return std::nullopt;
+  if (coins - shop.PriceInForce() >= rerollReserve)
+    return BoardMove{BoardMove::Kind::Reroll, -1, -1, -1};
+  return std::nullopt;
+}
+
+}  // namespace pg
