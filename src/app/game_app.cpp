@@ -55,8 +55,7 @@ int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase
     AutoplayOptions autoplay;
     autoplay.battles = options.levels;
     if (options.frames) autoplay.frameBudget = *options.frames;
-    RunAutoplay(engine, content, autoplay, std::cout);
-    return 0;
+    return RunAutoplay(engine, content, autoplay, std::cout).stuck ? 1 : 0;
   }
   BuildGameScene(engine.CreateScene("Game"), &content);
   RunFrameLoop(engine, {options.frames.value_or(0), true});

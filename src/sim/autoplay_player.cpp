@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/input/scripted_pointer.h"
@@ -38,6 +38,9 @@ constexpr long kMaxPhaseFrames = 60L * 60 * 5;  // a phase stuck this long is a 
 constexpr float kRewardsWatchSeconds = 3;  // the rewards screen before continue
 
 struct OutOfFrames {};
+struct Stuck {
+  std::string what;
+};
 
 int ChestIndex(float share) {
   return std::clamp(static_cast<int>(std::floor(share / 0.2f)), 0, 5);
@@ -81,7 +84,7 @@ struct AutoPlayer::Impl {
   template <class Done>
   void WaitUntil(Done done, long maxFrames, const char* what) {
     for (long i = 0; !done(); ++i) {
-      if (i >= maxFrames) throw std::runtime_error(std::string("autoplay: stuck waiting for ") + what);
+      if (i >= maxFrames) throw Stuck{what};
       Frame();
     }
   }
@@ -195,10 +198,14 @@ BattleReport AutoPlayer::PlayBattle(long frameBudget) {
   try {
     return impl_->PlayBattle();
   } catch (const OutOfFrames&) {
-    partial.coins = impl_->Coins();
-    partial.wallHP = impl_->battle.WallHP();
-    return partial;
+  } catch (const Stuck& stuck) {
+    partial.stuck = stuck.what;
   }
+  partial.coins = impl_->Coins();
+  partial.wallHP = impl_->battle.WallHP();
+  partial.enemiesLeft = static_cast<int>(impl_->battle.LivingEnemies().size());
+  partial.wavesCleared = std::max(0, impl_->battle.waves().waveIndex);
+  return partial;
 }
 
 }  // namespace pg

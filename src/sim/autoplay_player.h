@@ -8,6 +8,7 @@
 // battle (and its engine) must outlive the player; the player owns the engine's
 // pointer source while it lives.
 #include <memory>
+#include <string>
 
 namespace pg {
 
@@ -22,8 +23,12 @@ struct BattleReport {
   int chest = 0;             // index of the chest the battle pays
   int coins = 0;             // coins held at the end
   int wallHP = 0;            // the wall's hit points at the end
+  int enemiesLeft = 0;       // living enemies at the end
   long frames = 0;           // from the battle button to the menu again
   bool finished = false;     // false when the frame budget ran out first
+  // Set when the game stopped moving on: a phase outlasted any sensible length
+  // (says what the player waited for). The battle is not finished then.
+  std::string stuck;
 };
 
 class AutoPlayer {

@@ -11,6 +11,9 @@
 namespace pg {
 
 std::string FormatBattleLine(int number, const BattleReport& r) {
+  if (!r.stuck.empty())
+    return fmt::format("battle {}: level {} stuck in wave {} waiting for {}, {} enemies left, coins {}, wall {} hp",
+                       number, r.level + 1, r.wavesCleared + 1, r.stuck, r.enemiesLeft, r.coins, r.wallHP);
   if (!r.finished)
     return fmt::format("battle {}: level {} cut short by the frame budget, coins {}, wall {} hp", number,
                        r.level + 1, r.coins, r.wallHP);
@@ -27,7 +30,10 @@ AutoplayOutcome RunAutoplay(Engine& engine, const ContentDatabase& content, cons
   for (int i = 1; i <= options.battles; ++i) {
     const BattleReport report = player.PlayBattle(options.frameBudget);
     out << FormatBattleLine(i, report) << '\n';
-    if (!report.finished) break;
+    if (!report.finished) {
+      outcome.stuck = !report.stuck.empty();
+      break;
+    }
     ++outcome.battlesFinished;
   }
   outcome.frames = player.framesRun();

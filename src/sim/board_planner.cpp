@@ -14,6 +14,11 @@ namespace {
 
 using Enums::Location;
 
+// Coins a plain pipe must leave: enough for a weapon pipe and a weapon while the
+// board has no fed weapon, a little otherwise.
+constexpr int kUnarmedPipeReserve = 25;
+constexpr int kPlainPipeReserve = 12;
+
 // A grid cell a building may stand on (not a shop slot, the trash or the source).
 bool IsGridCell(const BoardCellData* cell) {
   return cell && (cell->cellType == BoardCellType::Normal || cell->cellType == BoardCellType::Weapon);
@@ -139,35 +144,47 @@ std::optional<BoardMove> PlanNextMove(const BoardController& board, const Buildi
 
   const std::optional<ChainEnd> end = FindChainEnd(board);
   const std::optional<int> fedCell = BestFreeFedCell(board, end ? &*end : nullptr);
-  std::optional<BoardMove> weaponOnFreeCell, bestPipe, weaponOnStack;
-  int bestPipeWorth = 0;
+  std::optional<BoardMove> weaponOnFreeCell, weaponPipe, plainPipe, weaponOnStack;
+  int weaponPipeWorth = 0, plainPipeWorth = 0;
   bool anythingUseful = false;
   const auto weapons = PlacedWeapons(board);
+  const bool armed = std::any_of(weapons.begin(), weapons.end(),
+                                 [&](const auto& w) { return IsFedCell(board.GetCellData(w.first)); });
   for (const auto& offer : shop.currentBuildings) {
     const Building* b = offer.building.TryGet();
     if (!b) continue;
-    const bool affordable = b->Cost() <= coins;
+    const int cost = b->Cost();
     if (const auto* weapon = dynamic_cast<const Weapon*>(b)) {
       if (fedCell) {
         anythingUseful = true;
-        if (affordable && !weaponOnFreeCell) weaponOnFreeCell = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, *fedCell};
+        if (cost <= coins && !weaponOnFreeCell)
+          weaponOnFreeCell = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, *fedCell};
       }
       for (const auto& [cell, placed] : weapons)
         if (IsFedCell(board.GetCellData(cell)) && placed->AcceptsOnStack(*weapon)) {
           anythingUseful = true;
-          if (affordable && !weaponOnStack) weaponOnStack = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, cell};
+          if (cost <= coins && !weaponOnStack)
+            weaponOnStack = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, cell};
         }
     } else if (const auto* pipe = dynamic_cast<const Pipe*>(b); pipe && end) {
       const int worth = PipeWorth(board, *end, *pipe);
       if (worth <= 0) continue;
-      anythingUseful = true;
-      if (affordable && worth > bestPipeWorth)
-        bestPipeWorth = worth, bestPipe = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, end->nextCell};
+      if (pipe->IsWeaponPipe()) {
+        anythingUseful = true;
+        if (cost <= coins && worth > weaponPipeWorth)
+          weaponPipeWorth = worth, weaponPipe = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, end->nextCell};
+      } else if (coins - cost >= (armed ? kPlainPipeReserve : kUnarmedPipeReserve) && worth > plainPipeWorth) {
+        // A plain pipe only carries the liquid on: never at the cost of the weapon
+        // pipe and weapon still to come.
+        anythingUseful = true;
+        plainPipeWorth = worth, plainPipe = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, end->nextCell};
+      }
     }
   }
   if (weaponOnFreeCell) return weaponOnFreeCell;
-  if (bestPipe) return bestPipe;
+  if (weaponPipe) return weaponPipe;
   if (weaponOnStack) return weaponOnStack;
+  if (plainPipe) return plainPipe;
   // Something worth buying is on offer but dear: keep the coins for it.
   if (anythingUseful) return std::nullopt;
   if (coins - shop.PriceInForce() >= rerollReserve)

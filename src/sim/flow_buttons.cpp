@@ -1,6 +1,7 @@
 #include "sim/flow_buttons.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/game_object.h"
@@ -14,6 +15,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/gameflow_state_properties_manager.h"
+#include "game/tutorials/tutorial_controller.h"
 #include "sim/scripted_battle.h"
 
 // The game controller does not run the battle's road yet: until it does, these
@@ -61,12 +63,31 @@ void FlowButtons::EnterSetup() {
   battle_.game().ToggleAllowPlayerInput(true);
 }
 
-void FlowButtons::StartWave() { battle_.StartWave(); }
+void FlowButtons::StartWave() {
+  CompleteBoardTutorial();
+  battle_.StartWave();
+}
+
+// The board tutorials cannot run yet; a player who follows one has completed it
+// by the end of its setup phase, so the shop moves on to its next fixed offers
+// and then to its own rolls.
+void FlowButtons::CompleteBoardTutorial() {
+  TutorialController* tutorials = TutorialController::Instance();
+  if (!tutorials) return;
+  for (std::string_view id :
+       {TutorialController::kLearnBasics, TutorialController::kFirstMerge, TutorialController::kSecondMerge})
+    if (!tutorials->IsTutorialCompleted(id)) {
+      tutorials->completedTutorials.emplace_back(id);
+      return;
+    }
+}
 
 void FlowButtons::Reroll() { BuildingShopController::Instance()->ReRoll(); }
 
 void FlowButtons::ReturnToMainMenu() {
   Flags(battle_).OnReturnToMainMenu = true;
+  // Leaving game over: a fallen wall builds up again before it is whole.
+  if (battle_.WallHP() <= 0) battle_.wall().AnimateWall();
   battle_.wall().ResetHealth();
 }
 
@@ -91,7 +112,11 @@ void FlowButtons::EndBattle(bool won) {
   const int waves = battle_.level() ? static_cast<int>(battle_.level()->waves.size()) : 0;
   const int wave = std::max(0, battle_.waves().waveIndex);
   percentCompleted_ = won ? 1.0f : std::clamp(static_cast<float>(wave) / static_cast<float>(std::max(1, waves)), 0.0f, 0.99f);
-  if (won) ++game.currentLevelIndex;
+  if (won) {
+    if (game.currentLevelIndex == 0)
+      if (TutorialController* tutorials = TutorialController::Instance()) tutorials->hasCompletedTutorialLevel = true;
+    ++game.currentLevelIndex;
+  }
   (won ? Flags(battle_).OnEndBattle : Flags(battle_).OnBattleLost) = true;
   battle_.waves().ClearEnemies();
   BuildingShopController::Instance()->OnGameOver();

@@ -23,6 +23,7 @@ class FlowButtons {
 
  private:
   void EnterSetup();
+  void CompleteBoardTutorial();
   void EndBattle(bool won);
 
   ScriptedBattle& battle_;
