@@ -49,20 +49,37 @@ std::vector<std::pair<int, Weapon*>> PlacedWeapons(const BoardController& board)
 
 bool IsFedCell(const BoardCellData* cell) { return cell && cell->cellType == BoardCellType::Weapon; }
 
-// Two equal weapons on the board: the lighter-fed one goes onto the other.
+// Two equal weapons on the board merge into one stack: onto a fed one first (an
+// unfed one joins it, or a second fed one frees its cell), else two waiting on
+// unfed cells merge there, on their way to an equal fed stack.
 std::optional<BoardMove> BoardMerge(const BoardController& board) {
   const auto weapons = PlacedWeapons(board);
-  for (const auto& [to, onto] : weapons) {
-    if (!IsFedCell(board.GetCellData(to))) continue;
-    for (const auto& [from, lifted] : weapons)
-      if (from != to && onto->AcceptsOnStack(*lifted)) return BoardMove{BoardMove::Kind::Merge, -1, from, to};
-  }
+  for (bool fedTarget : {true, false})
+    for (const auto& [to, onto] : weapons) {
+      if (IsFedCell(board.GetCellData(to)) != fedTarget) continue;
+      for (const auto& [from, lifted] : weapons)
+        if (from != to && onto->AcceptsOnStack(*lifted)) return BoardMove{BoardMove::Kind::Merge, -1, from, to};
+    }
   return std::nullopt;
 }
 
+// A free grid cell to keep a weapon on until it can merge: the one farthest from
+// the chain's end, so it stands in the way of no pipe to come.
+std::optional<int> BenchCell(const BoardController& board, const ChainEnd* end) {
+  const BoardCellData* tip = end ? board.GetCellData(end->lastCell) : nullptr;
+  std::optional<int> best;
+  float bestDistance = -1;
+  for (const auto& [id, cell] : board.boardCells) {
+    if (!IsFreeGridCell(cell.get()) || IsFedCell(cell.get()) || (end && id == end->nextCell)) continue;
+    const float distance = tip ? (cell->SimplePosition() - tip->SimplePosition()).SqrMagnitude() : 0;
+    if (distance > bestDistance) best = id, bestDistance = distance;
+  }
+  return best;
+}
+
 // How much a pipe offer at the chain's free end is worth; 0 when it does not fit
-// or would only lead the liquid into a dead end.
-int PipeWorth(const BoardController& board, const ChainEnd& end, const Pipe& pipe) {
+// or would only lead the liquid into a dead end. `armed`: a fed weapon stands.
+int PipeWorth(const BoardController& board, const ChainEnd& end, const Pipe& pipe, bool armed) {
   if (end.nextCell < 0 || pipe.pipeEdgeLocations.size() < 2) return 0;
   const BoardCellData* last = board.GetCellData(end.lastCell);
   std::optional<Location> out;
@@ -89,7 +106,9 @@ int PipeWorth(const BoardController& board, const ChainEnd& end, const Pipe& pip
       if (std::optional<int> c = Neighbour(board, end.nextCell, side);
           c && IsGridCell(board.GetCellData(*c)) && !Contains(end.cells, *c))
         ++fedCells;
-    if (fedCells > 0) worth += 10 + 3 * fedCells;
+    // One that ends the chain feeds its cells but no later pipe: worth it on a
+    // board with no fed weapon yet, hardly afterwards.
+    if (fedCells > 0) worth += 3 * fedCells + (continues || !armed ? 10 : 0);
   }
   return worth;
 }
@@ -144,7 +163,8 @@ std::optional<BoardMove> PlanNextMove(const BoardController& board, const Buildi
 
   const std::optional<ChainEnd> end = FindChainEnd(board);
   const std::optional<int> fedCell = BestFreeFedCell(board, end ? &*end : nullptr);
-  std::optional<BoardMove> weaponOnFreeCell, weaponPipe, plainPipe, weaponOnStack;
+  std::optional<BoardMove> weaponOnFreeCell, weaponPipe, plainPipe, weaponOnStack, weaponOnBench;
+  const std::optional<int> benchCell = BenchCell(board, end ? &*end : nullptr);
   int weaponPipeWorth = 0, plainPipeWorth = 0;
   bool anythingUseful = false;
   const auto weapons = PlacedWeapons(board);
@@ -160,14 +180,19 @@ std::optional<BoardMove> PlanNextMove(const BoardController& board, const Buildi
         if (cost <= coins && !weaponOnFreeCell)
           weaponOnFreeCell = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, *fedCell};
       }
-      for (const auto& [cell, placed] : weapons)
-        if (IsFedCell(board.GetCellData(cell)) && placed->AcceptsOnStack(*weapon)) {
+      for (const auto& [cell, placed] : weapons) {
+        const bool fed = IsFedCell(board.GetCellData(cell));
+        if (fed && placed->AcceptsOnStack(*weapon)) {
           anythingUseful = true;
           if (cost <= coins && !weaponOnStack)
             weaponOnStack = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, cell};
         }
+        // One of a fed weapon's kind waits aside for its equals, to grow the stack.
+        if (fed && benchCell && HaveSameShooterKind(*placed, *weapon) && cost <= coins && !weaponOnBench)
+          weaponOnBench = BoardMove{BoardMove::Kind::Buy, offer.slotIndex, -1, *benchCell};
+      }
     } else if (const auto* pipe = dynamic_cast<const Pipe*>(b); pipe && end) {
-      const int worth = PipeWorth(board, *end, *pipe);
+      const int worth = PipeWorth(board, *end, *pipe, armed);
       if (worth <= 0) continue;
       if (pipe->IsWeaponPipe()) {
         anythingUseful = true;
@@ -185,6 +210,7 @@ std::optional<BoardMove> PlanNextMove(const BoardController& board, const Buildi
   if (weaponPipe) return weaponPipe;
   if (weaponOnStack) return weaponOnStack;
   if (plainPipe) return plainPipe;
+  if (weaponOnBench) return weaponOnBench;
   // Something worth buying is on offer but dear: keep the coins for it.
   if (anythingUseful) return std::nullopt;
   if (coins - shop.PriceInForce() >= rerollReserve)
