@@ -123,23 +123,30 @@ struct AutoPlayer::Impl {
     return nullptr;
   }
 
-  void Play(const BoardMove& move) {
+  // Plays the move; whether it took (the offer was bought, the lifted weapon left
+  // its cell).
+  bool Play(const BoardMove& move) {
     BoardController& board = battle.board();
+    Ref<Building> moved;
     switch (move.kind) {
       case BoardMove::Kind::Reroll:
         buttons.Reroll();
         Frame();
-        return;
+        return true;
       case BoardMove::Kind::Buy:
-        if (Building* offer = Offer(move.shopSlot))
-          Drag(offer->transform().position().xy(), board.GetCellData(move.toCell)->SimplePosition());
+        moved = Offer(move.shopSlot);
         break;
       case BoardMove::Kind::Merge:
-        if (Building* lifted = board.GetCellData(move.fromCell)->Building())
-          Drag(lifted->transform().position().xy(), board.GetCellData(move.toCell)->SimplePosition());
+        moved = board.GetCellData(move.fromCell)->Building();
         break;
     }
+    Building* b = moved.TryGet();
+    if (!b) return false;
+    Drag(b->transform().position().xy(), board.GetCellData(move.toCell)->SimplePosition());
     WaitUntil([&] { return BoardSettled(); }, kSettleFrames, "the board to settle");
+    if (move.kind == BoardMove::Kind::Buy) return !Offer(move.shopSlot);
+    // A merged weapon removes itself; one that stayed was refused.
+    return board.GetCellData(move.fromCell)->Building() != b;
   }
 
   bool ReadyToBuild() const {
@@ -153,7 +160,8 @@ struct AutoPlayer::Impl {
     for (int moves = 0; moves < kMaxMovesPerPhase; ++moves) {
       std::optional<BoardMove> move = PlanNextMove(battle.board(), Shop(), Coins(), kRerollReserve);
       if (!move || (move->kind == BoardMove::Kind::Reroll && rerolls++ >= kMaxRerollsPerPhase)) return;
-      Play(*move);
+      // A refused drop would be planned again: the phase's building ends there.
+      if (!Play(*move)) return;
     }
   }
 

@@ -24,8 +24,10 @@ bool IsGridCell(const BoardCellData* cell) {
   return cell && (cell->cellType == BoardCellType::Normal || cell->cellType == BoardCellType::Weapon);
 }
 
+// Empty and open to a drop (a rock beside a weapon pipe reads as a weapon cell but
+// takes nothing).
 bool IsFreeGridCell(const BoardCellData* cell) {
-  return IsGridCell(cell) && !cell->Building() && !cell->IsReservedAgainst(nullptr);
+  return IsGridCell(cell) && !cell->Building() && cell->IsAvailable();
 }
 
 std::optional<int> Neighbour(const BoardController& board, int cell, Location side) {

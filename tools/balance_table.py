@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Plays the autoplay series the balance notes report: for each seed, a fresh
+save and N battles (`pipe-guard --headless --autoplay --levels N --seed S`), and
+prints a Markdown table of every battle plus a summary per level.
+
+  tools/balance_table.py [--game build/release/bin/pipe-guard] [--battles 20] [--seeds 7 8 9]
+"""
+import argparse
+import re
+import subprocess
+import sys
+import tempfile
+from collections import defaultdict
+
+LINE = re.compile(
+    r"battle (\d+): level (\d+) (won|lost), waves (\d+)/(\d+), share (\d+)%, chest (\d+), "
+    r"coins (\d+), wall (\d+) hp, (\d+) frames")
+
+
+def play(game, battles, seed):
+    with tempfile.TemporaryDirectory() as data:
+        run = subprocess.run([game, "--headless", "--autoplay", "--levels", str(battles), "--seed", str(seed),
+                              "--data-dir", data], capture_output=True, text=True)
+    rows = []
+    for line in run.stdout.splitlines():
+        m = LINE.match(line)
+        if m:
+            rows.append(m.groups())
+        elif not line.startswith("state hash"):
+            rows.append(("?", line))
+    return run.returncode, rows
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--game", default="build/release/bin/pipe-guard")
+    p.add_argument("--battles", type=int, default=20)
+    p.add_argument("--seeds", type=int, nargs="+", default=[7, 8, 9])
+    a = p.parse_args()
+
+    per_level = defaultdict(lambda: [0, 0, 0.0])  # plays, wins, share sum
+    print("| seed | battle | level | result | waves | share | chest | coins left | wall hp | game time |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
+    for seed in a.seeds:
+        code, rows = play(a.game, a.battles, seed)
+        for r in rows:
+            if r[0] == "?":
+                print(f"| {seed} | | | {r[1]} | | | | | | |")
+                continue
+            n, level, result, waves, count, share, chest, coins, wall, frames = r
+            print(f"| {seed} | {n} | {level} | {result} | {waves}/{count} | {share}% | {chest} | {coins} | "
+                  f"{wall} | {int(frames) / 60:.0f} s |")
+            stats = per_level[int(level)]
+            stats[0] += 1
+            stats[1] += result == "won"
+            stats[2] += int(share)
+        if code != 0:
+            print(f"| {seed} | | | exit code {code} | | | | | | |")
+    print()
+    print("| level | battles | won | mean share |")
+    print("|---|---|---|---|")
+    for level in sorted(per_level):
+        plays, wins, share = per_level[level]
+        print(f"| {level} | {plays} | {wins} | {share / plays:.0f}% |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
