@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the autoplay series the balance notes report: for each seed, a fresh
 save and N battles (`pipe-guard --headless --autoplay --levels N --seed S`), and
-prints a Markdown table of every battle plus a summary per level.
+prints a Markdown table of every battle (one column per seed: level, result,
+waves cleared, chest, wall hit points left, game time) and a summary per level.
 
   tools/balance_table.py [--game build/release/bin/pipe-guard] [--battles 20] [--seeds 7 8 9]
 """
@@ -39,23 +40,29 @@ def main():
     a = p.parse_args()
 
     per_level = defaultdict(lambda: [0, 0, 0.0])  # plays, wins, share sum
-    print("| seed | battle | level | result | waves | share | chest | coins left | wall hp | game time |")
-    print("|---|---|---|---|---|---|---|---|---|---|")
+    cells = {}  # (battle, seed) -> cell text
+    notes = []
     for seed in a.seeds:
         code, rows = play(a.game, a.battles, seed)
         for r in rows:
             if r[0] == "?":
-                print(f"| {seed} | | | {r[1]} | | | | | | |")
+                notes.append(f"seed {seed}: {r[1]}")
                 continue
             n, level, result, waves, count, share, chest, coins, wall, frames = r
-            print(f"| {seed} | {n} | {level} | {result} | {waves}/{count} | {share}% | {chest} | {coins} | "
-                  f"{wall} | {int(frames) / 60:.0f} s |")
+            cells[(int(n), seed)] = (f"L{level} {result} {waves}/{count}, chest {chest}, wall {wall}, "
+                                     f"{int(frames) / 60:.0f} s")
             stats = per_level[int(level)]
             stats[0] += 1
             stats[1] += result == "won"
             stats[2] += int(share)
         if code != 0:
-            print(f"| {seed} | | | exit code {code} | | | | | | |")
+            notes.append(f"seed {seed}: exit code {code}")
+    print("| battle | " + " | ".join(f"seed {s}" for s in a.seeds) + " |")
+    print("|---|" + "---|" * len(a.seeds))
+    for n in range(1, a.battles + 1):
+        print(f"| {n} | " + " | ".join(cells.get((n, s), "") for s in a.seeds) + " |")
+    for note in notes:
+        print(f"\n{note}")
     print()
     print("| level | battles | won | mean share |")
     print("|---|---|---|---|")
