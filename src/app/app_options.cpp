@@ -36,6 +36,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
       app.add_option("--seed", seed, "Seed of the game's random generator (default: from the clock)");
   auto* dataDirOpt =
       app.add_option("--data-dir", out.dataDir, "Folder for save files (default: the platform data folder)");
+  app.add_flag("--debug", out.debug,
+               "Debug mode: F5 toggles a 6x speed, F6 wins the battle, F12 clears all saved data");
   app.add_option("--screenshot", out.screenshot,
                  "Write the last frame as PNG to this file (not with --headless)")
       ->check([](const std::string& v) { return v.ends_with(".png") ? "" : "must end in .png"; });

@@ -14,6 +14,7 @@ struct AppOptions {
   std::string screenshot;            // PNG of the last frame (window mode, off screen)
   bool autoplay = false;             // headless: the autoplay player plays `levels` battles
   int levels = 1;                    // battles the autoplay player plays
+  bool debug = false;                // the debug operations, on keys
 };
 
 // Parses argv; on --help or an error prints and returns the exit code to use.

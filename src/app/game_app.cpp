@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -20,6 +21,8 @@
 #include "engine/render/render_module.h"
 #include "game/content/assets_folder.h"
 #include "game/content/content_loader.h"
+#include "game/flow/debug_shortcuts.h"
+#include "game/flow/game_controller.h"
 #include "game/scene/entry_scene.h"
 #include "game/scene/game_scene.h"
 #include "sim/autoplay_run.h"
@@ -40,6 +43,24 @@ class StopSignalModule final : public EngineModule {
 
  private:
   Engine& engine_;
+};
+
+// The --debug mode: turns the game controller's debug operations on once it is
+// set up, and runs the one bound to each key pressed in the window.
+class DebugModeModule final : public EngineModule {
+ public:
+  void OnUpdate() override {
+    if (GameController::IsInitialized()) GameController::Instance()->debugOperationsEnabled = true;
+  }
+  void Listen(Window& window) {
+    keys_ = ScopedSubscription(window.onKey, [](const WindowKeyEvent& key) {
+      const std::optional<DebugOperation> operation = DebugOperationForKey(key.keyName);
+      if (operation && GameController::IsInitialized()) RunDebugOperation(*GameController::Instance(), *operation);
+    });
+  }
+
+ private:
+  ScopedSubscription keys_;
 };
 
 // Every authored asset, loaded once; a bad file is reported and left out.
@@ -63,7 +84,7 @@ int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase
 }
 
 int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase& content,
-                const std::filesystem::path& assets) {
+                const std::filesystem::path& assets, DebugModeModule* debugMode) {
   const bool offscreen = !options.screenshot.empty();
   WindowOptions windowOptions;
   windowOptions.hidden = offscreen;
@@ -88,6 +109,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
   engine.AddModule(sdk);
   engine.AddModule(*render);
   WindowPointerConnection mouse(*window, engine.pointer());
+  if (debugMode) debugMode->Listen(*window);
 
   BootGame(loader, &content);
   RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
@@ -124,8 +146,12 @@ int RunGame(const AppOptions& options) {
   MainCameraScreenMapping cameraMapping;
   engine.pointer().SetScreenToWorld(&cameraMapping);
 
+  DebugModeModule debugModule;
+  DebugModeModule* debugMode = options.debug ? &debugModule : nullptr;
+  if (debugMode) engine.AddModule(*debugMode);
   int result = options.headless ? RunHeadless(engine, options, *content)
-                                : RunWindowed(engine, options, *content, assets);
+                                : RunWindowed(engine, options, *content, assets, debugMode);
+  if (debugMode) engine.RemoveModule(*debugMode);
   // Quitting counts as going to the background: savers flush now.
   engine.NotifyPause(true);
   engine.pointer().SetScreenToWorld(nullptr);

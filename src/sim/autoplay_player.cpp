@@ -22,6 +22,8 @@
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
+#include "game/flow/level_controller.h"
+#include "game/progression/chest_index.h"
 #include "game/progression/currency_controller.h"
 #include "sim/board_planner.h"
 #include "sim/flow_buttons.h"
@@ -35,16 +37,13 @@ constexpr int kDragHold = 6;        // frames held over the cell before the drop
 constexpr int kSettleFrames = 60 * 5;  // most a move may take to land and fill
 constexpr int kMaxMovesPerPhase = 60;
 constexpr long kMaxPhaseFrames = 60L * 60 * 5;  // a phase stuck this long is a fault
+constexpr long kMaxStartFrames = 60L * 10;      // a button's answer, far beyond its lead-in
 constexpr float kRewardsWatchSeconds = 3;  // the rewards screen before continue
 
 struct OutOfFrames {};
 struct Stuck {
   std::string what;
 };
-
-int ChestIndex(float share) {
-  return std::clamp(static_cast<int>(std::floor(share / 0.2f)), 0, 5);
-}
 
 }  // namespace
 
@@ -76,9 +75,9 @@ struct AutoPlayer::Impl {
   int Coins() const { return CurrencyController::Instance()->GetAmount(CurrencyType::Coin); }
 
   void Frame() {
-    if (frames >= budget) throw OutOfFrames{};
+    // A quit request (SIGTERM, SIGINT) ends the run as the frame budget does.
+    if (frames >= budget || battle.engine().quitRequested()) throw OutOfFrames{};
     battle.RunFrames();
-    buttons.Tick();
     ++frames;
   }
   template <class Done>
@@ -171,19 +170,21 @@ struct AutoPlayer::Impl {
     WaitUntil([&] { return Flow().IsIn<IMenu>(); }, kMaxPhaseFrames, "the menu");
     report.level = battle.game().currentLevelIndex;
     buttons.StartBattle();
-    report.waveCount = battle.level() ? static_cast<int>(battle.level()->waves.size()) : 0;
+    const LevelDataSO* level = LevelController::Instance()->GetCurrentLevel();
+    report.waveCount = level ? static_cast<int>(level->waves.size()) : 0;
     for (;;) {
       WaitUntil([&] { return ReadyToBuild(); }, kMaxPhaseFrames, "building setup");
       Build();
       buttons.StartWave();
+      WaitUntil([&] { return Flow().IsIn<IBattle>(); }, kMaxStartFrames, "the wave's start");
       WaitUntil([&] { return !Flow().IsIn<IBattle>(); }, kMaxPhaseFrames, "the wave's end");
       WaitUntil([&] { return Flow().IsIn<IBuildingSetup>() || Flow().IsIn<IGameOver>(); }, kMaxPhaseFrames,
                 "setup or game over");
       if (Flow().IsIn<IGameOver>()) break;
     }
-    report.won = buttons.percentCompleted() >= 1;
-    report.shareCompleted = buttons.percentCompleted();
-    report.chest = ChestIndex(report.shareCompleted);
+    report.shareCompleted = battle.game().percentCompleted;
+    report.won = report.shareCompleted >= 1;
+    report.chest = ChestIndexFor(report.shareCompleted);
     report.wavesCleared = report.won ? report.waveCount : std::max(0, battle.waves().waveIndex);
     report.coins = Coins();
     report.wallHP = battle.WallHP();

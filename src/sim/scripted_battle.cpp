@@ -10,10 +10,8 @@
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
 #include "game/board/building_shop_controller.h"
-#include "game/board/dragging_controller.h"
 #include "game/content/level_data.h"
 #include "game/content/prefab_holder.h"
-#include "game/core/currency_type.h"
 #include "game/core/pool_controller.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_projectile_pool.h"
@@ -24,9 +22,10 @@
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_flow_state_machine.h"
+#include "game/flow/game_over_state.h"
+#include "game/flow/menu_state.h"
 #include "game/flow/level_controller.h"
 #include "game/progression/card_controller.h"
-#include "game/progression/currency_controller.h"
 #include "game/scene/game_scene.h"
 #include "game/weapons/projectile_pool.h"
 #include "game/weapons/shooter_controller.h"
@@ -35,8 +34,8 @@
 namespace pg {
 namespace {
 
-constexpr int kStartingCoins = 100;
 constexpr float kBoardRevealSeconds = 2;  // the cells' reveal and the source's pop-in
+constexpr int kStartFrames = 60;          // far beyond the battle start's short lead-in
 
 template <class T>
 T& Need(T* controller, const char* name) {
@@ -47,14 +46,6 @@ T& Need(T* controller, const char* name) {
 GameFlowStateMachine& Flow() {
   GameController& game = Need(GameController::Instance(), "GameController");
   return Need(game.gameFlowStateMachine(), "GameFlowStateMachine");
-}
-
-// The sum of the equipped cards' levels, as the game recomputes it at each battle start.
-void UpdateEquippedCardsCP() {
-  int sum = 0;
-  for (const CardData* card : Need(CardController::Instance(), "CardController").GetEquippedCards())
-    sum += card->level;
-  Need(GameController::Instance(), "GameController").eqipedCardsCP = sum;
 }
 
 // The registry template of a pipe or weapon id, or null.
@@ -79,20 +70,12 @@ ScriptedBattle::ScriptedBattle(Engine& engine, const ContentDatabase& content)
 void ScriptedBattle::ChooseLevel(int levelIndex, int firstWave) {
   GameController& g = game();
   g.currentLevelIndex = levelIndex;
-  UpdateEquippedCardsCP();
-  Need(CurrencyController::Instance(), "CurrencyController")
-      .OverrideAmount(kStartingCoins, CurrencyType::Coin, false);
-  level_ = Need(LevelController::Instance(), "LevelController").GetCurrentLevel();
-  if (!level_) throw std::logic_error("scripted battle: no level to play");
   // The controller's start-up lowered its scene value by one: N - 1 starts at wave N.
   waves().startWaveIndex = firstWave - 1;
-  waves().Setup(level_);
-  board().InstantiateBoard(level_->BoardData());
-  Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnEnterBattle = true;
-  RunFrames();  // the machine reads the flag: building setup
-  if (!Flow().IsIn<IBuildingSetup>())
+  g.StartBattle();
+  if (!RunUntil([] { return Flow().IsIn<IBuildingSetup>(); }, kStartFrames))
     throw std::logic_error("scripted battle: the flow did not enter building setup");
-  g.ToggleAllowPlayerInput(true);
+  level_ = Need(LevelController::Instance(), "LevelController").GetCurrentLevel();
   RunGameSeconds(kBoardRevealSeconds);
 }
 
@@ -111,7 +94,7 @@ void ScriptedBattle::Equip(const std::vector<std::string>& cardIds) {
     cards.UpdateWeaponCardData(cardIds[i], 1, 0, 0);
     cards.EquipWeapon(cardIds[i], static_cast<int>(i));
   }
-  UpdateEquippedCardsCP();
+  game().UpdateEqippedCardsCP();
 }
 
 Building& ScriptedBattle::Place(std::string_view buildingId, int cell) {
@@ -141,27 +124,19 @@ Weapon& ScriptedBattle::PlaceWeapon(std::string_view weaponId, int cell) {
 void ScriptedBattle::StartWave() {
   if (!Flow().IsIn<IBuildingSetup>())
     throw std::logic_error("scripted battle: a wave starts from building setup");
-  Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnWaveStart = true;
-  RunFrames();  // the machine reads the flag: battle
+  game().StartWave();
+  RunFrames();  // the machine reads the flag: the battle state starts the wave
   if (!InBattle()) throw std::logic_error("scripted battle: the flow did not enter the battle");
-  // What entering the battle does for the battle's controllers.
-  Need(DraggingController::Instance(), "DraggingController").ToggleDisableDrag(true);
-  Need(BuildingShopController::Instance(), "BuildingShopController").ClearStoreSpots();
-  shooters().ClearShooters();
-  shooters().AddShootersOnBoard(board());
-  game().ToggleAllowPlayerInput(false);
-  waves().StartSpawning();
 }
 
 void ScriptedBattle::EndWave() {
-  Need(Flow().flowSPM(), "GameflowStatePropertiesManager").OnWaveEnd = true;
-  RunFrames();  // the machine reads the flag: building setup
+  const GameflowStatePropertiesManager& flags = Need(Flow().flowSPM(), "GameflowStatePropertiesManager");
+  if (InBattle()) {
+    if (!flags.OnWaveEnd) game().EndWave();
+    RunFrames();  // the machine reads the flag: building setup
+  }
   if (!Flow().IsIn<IBuildingSetup>())
     throw std::logic_error("scripted battle: the flow did not go back to building setup");
-  // What entering building setup does for the battle's controllers.
-  shooters().ClearShooters();
-  Need(DraggingController::Instance(), "DraggingController").ToggleDisableDrag(false);
-  game().ToggleAllowPlayerInput(true);
 }
 
 void ScriptedBattle::SetTimeScale(float scale) { engine_.time().SetTimeScale(scale); }
@@ -212,7 +187,10 @@ std::vector<Enemy*> ScriptedBattle::LivingEnemies() const {
 
 int ScriptedBattle::BattlesLost() const { return game().battlesLost(); }
 int ScriptedBattle::BattlesWon() const { return game().battlesWon(); }
+bool ScriptedBattle::InMenu() const { return Flow().IsIn<IMenu>(); }
+bool ScriptedBattle::InBuildingSetup() const { return Flow().IsIn<IBuildingSetup>(); }
 bool ScriptedBattle::InBattle() const { return Flow().IsIn<IBattle>(); }
+bool ScriptedBattle::InGameOver() const { return Flow().IsIn<IGameOver>(); }
 
 size_t ScriptedBattle::LiveProjectiles() const {
   const PoolController& pools = Need(PoolController::Instance(), "PoolController");

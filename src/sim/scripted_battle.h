@@ -36,9 +36,9 @@ class ScriptedBattle {
   ScriptedBattle(const ScriptedBattle&) = delete;
   ScriptedBattle& operator=(const ScriptedBattle&) = delete;
 
-  // The game's battle start for the level at `levelIndex`: the level's waves are
-  // set up and its board is built; the flow enters building setup. Runs the frames
-  // of the board's reveal. A `firstWave` above 0 starts the battle at that wave
+  // The game's battle start (GameController::StartBattle) for the level at
+  // `levelIndex`: the level's waves are set up and its board is built; the flow
+  // enters building setup. Runs the frames of the board's reveal. A `firstWave` above 0 starts the battle at that wave
   // through the wave controller's debug start (which pays the skipped waves' coins).
   void ChooseLevel(int levelIndex, int firstWave = 0);
   // The wall level a save would hold: the wall shows its stage and takes the
@@ -50,12 +50,14 @@ class ScriptedBattle {
   // lands at the end of its flight, so the board joins it to the liquid.
   Building& Place(std::string_view buildingId, int cell);
   Weapon& PlaceWeapon(std::string_view weaponId, int cell);
-  // The flow enters the battle: the weapons on weapon cells are registered,
-  // strongest first, and the next wave of the level starts spawning. Called
-  // in building setup: after ChooseLevel, or after EndWave for the next wave.
+  // The setup screen's battle button (GameController::StartWave): the battle state
+  // registers the weapons on weapon cells, strongest first, and the next wave of
+  // the level starts spawning. Called in building setup: after ChooseLevel, or
+  // after EndWave for the next wave.
   void StartWave();
-  // What the game controller does when the wave controller reports a cleared wave
-  // (game().wavesEnded() rises): the flow goes back to building setup.
+  // Takes the flow back to building setup after a cleared wave: the wave
+  // controller's report (game().wavesEnded() rises) raised the flag, or this
+  // raises it through GameController::EndWave.
   void EndWave();
 
   void SetTimeScale(float scale);
@@ -90,7 +92,11 @@ class ScriptedBattle {
   std::vector<Enemy*> LivingEnemies() const;
   int BattlesLost() const;
   int BattlesWon() const;
+  // The game flow's state.
+  bool InMenu() const;
+  bool InBuildingSetup() const;
   bool InBattle() const;
+  bool InGameOver() const;
   size_t LiveProjectiles() const;
   int EnemyArrowsInFlight() const;
   // Whether a board cell's weapon is fed by the liquid.

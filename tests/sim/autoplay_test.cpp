@@ -1,8 +1,9 @@
 // Whole battles played by the autoplay player from the menu, headless and seeded:
-// the run is the same every time, in every build, and the player only wins by
-// arming the board through the real drags.
+// the run is the same every time, in every build, the player only wins by arming
+// the board through the real drags, and a later run goes on from the save.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -75,6 +76,31 @@ TEST(AutoplayTest, TheSameSeedInFreshFoldersPlaysTheSameBattles) {
   // The tutorial level is played first and won: the player armed the board.
   EXPECT_NE(first.lines.find("battle 1: level 1 won, waves 3/3, share 100%, chest 5"), std::string::npos)
       << first.lines;
+}
+
+// The level the next battle plays after a run: the last line's level, one on
+// after a win.
+int NextLevel(const std::string& lines) {
+  const size_t last = lines.rfind("battle ");
+  int level = 0;
+  char result[8] = {};
+  if (last == std::string::npos ||
+      std::sscanf(lines.c_str() + last, "battle %*d: level %d %7s", &level, result) != 2)
+    return -1;
+  return std::string(result).starts_with("won") ? level + 1 : level;
+}
+
+TEST(AutoplayTest, ASecondRunInTheSameFolderGoesOnFromTheSavedProgress) {
+  testing::ScopedDataFolder folder;
+  AutoplayOptions options;
+  options.battles = 2;
+  const PlayedRun first = Autoplay(kSeed, options);
+  options.battles = 1;
+  const PlayedRun second = Autoplay(kSeed, options);
+  const int next = NextLevel(first.lines);
+  ASSERT_GT(next, 1) << first.lines;
+  EXPECT_EQ(second.lines.rfind("battle 1: level " + std::to_string(next) + " ", 0), 0u)
+      << first.lines << second.lines;
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ TEST_P(WallSiegeTest, TheFirstWaveBreaksTheWallAndTheLossIsReportedOnce) {
   battle->SetTimeScale(c.timeScale);
   const int frameLimit = static_cast<int>(240 * 60 / c.timeScale);
   int frames = 0;
+  int dealtBeforeLastFrame = 0;
   for (; frames < frameLimit && !battle->wallHealth().Dead(); ++frames) {
+    dealtBeforeLastFrame = meleeStrikes_ * meleeHit + (arrowsLoosed_ - battle->EnemyArrowsInFlight()) * arrowHit;
     battle->RunFrames();
     WatchNewEnemies();
     if (battle->wallHealth().Dead()) break;
@@ -121,10 +123,11 @@ TEST_P(WallSiegeTest, TheFirstWaveBreaksTheWallAndTheLossIsReportedOnce) {
   ASSERT_TRUE(battle->wallHealth().Dead())
       << "after " << frames << " frames the wall has " << battle->WallHP() << " hit points";
   EXPECT_EQ(battle->WallHP(), 0);
-  // The killing blow took the last hit points: the hits before it left some.
+  // The killing frame took the last hit points: the hits before it left some. At
+  // a high speed several enemies strike in that frame, after the wall is down too.
   const int landed = arrowsLoosed_ - battle->EnemyArrowsInFlight();
   EXPECT_GE(meleeStrikes_ * meleeHit + landed * arrowHit, maxHP);
-  EXPECT_LT(meleeStrikes_ * meleeHit + landed * arrowHit - std::max(meleeHit, arrowHit), maxHP);
+  EXPECT_LT(dealtBeforeLastFrame, maxHP);
   EXPECT_EQ(battle->BattlesLost(), 1);
 
   // The whole wave took part, each enemy striking.
@@ -136,7 +139,9 @@ TEST_P(WallSiegeTest, TheFirstWaveBreaksTheWallAndTheLossIsReportedOnce) {
   EXPECT_EQ(melee, kMeleeCount);
   EXPECT_EQ(archers, kArcherCount);
 
-  // The stage's chunks fall; the enemies stop; arrows still in the air miss.
+  // The stage's chunks fall; the enemies stop; arrows still in the air miss. An
+  // attack clip already under way may still reach its hit event in the next frame.
+  battle->RunFrames();
   const int strikesAtFall = meleeStrikes_ + arrowsLoosed_;
   battle->RunGameSeconds(3);
   EXPECT_EQ(battle->StandingChunks(), 0);
@@ -145,8 +150,9 @@ TEST_P(WallSiegeTest, TheFirstWaveBreaksTheWallAndTheLossIsReportedOnce) {
   EXPECT_EQ(battle->WallHP(), 0);
   EXPECT_EQ(battle->BattlesLost(), 1) << "reported once";
   EXPECT_EQ(battle->BattlesWon(), 0);
-  EXPECT_EQ(battle->LivingEnemies().size(), static_cast<size_t>(kMeleeCount + kArcherCount));
-  for (Enemy* e : battle->LivingEnemies()) EXPECT_FALSE(e->IsTargetable);
+  // The loss ends the battle: game over removes the wave.
+  EXPECT_TRUE(battle->InGameOver());
+  EXPECT_TRUE(battle->LivingEnemies().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sieges, WallSiegeTest,

@@ -120,6 +120,9 @@ void Window::HandleEvent(const void* sdlEvent) {
                 wy * scale.y - static_cast<float>(impl_->viewport.y)};
   };
   switch (e.type) {
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) onKey.Raise(WindowKeyEvent{SDL_GetKeyName(e.key.keysym.sym)});
+      break;
     case SDL_QUIT:  // savers flush on the pause notification before the game goes away
       impl_->pause.Close();
       break;

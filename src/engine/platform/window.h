@@ -32,6 +32,12 @@ struct WindowPointerEvent {
   int pointerId = 0;  // 0 for the mouse
 };
 
+// A key pressed on the keyboard (not its auto-repeats), by the platform's key
+// name: "A", "F5", "Space", "Delete".
+struct WindowKeyEvent {
+  std::string keyName;
+};
+
 class Window final : public EngineModule {
  public:
   // Returns nullptr and fills *error when SDL or the GL context fails.
@@ -50,6 +56,8 @@ class Window final : public EngineModule {
 
   // Pointer input, raised while events are pumped.
   Event<const WindowPointerEvent&> onPointer;
+  // Key presses, raised while events are pumped.
+  Event<const WindowKeyEvent&> onKey;
 
   // Queues a left-mouse event at a game-viewport point (top-left origin) as the
   // system would deliver it; the next frame's event pump handles it like a real

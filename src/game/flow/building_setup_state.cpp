@@ -1,14 +1,44 @@
 #include "game/flow/building_setup_state.h"
 
+#include "game/flow/battle_stage.h"
+#include "game/flow/flow_screens.h"
+#include "game/flow/game_controller.h"
+#include "game/screens/building_setup_panel.h"
+#include "game/screens/currency_panel.h"
+#include "game/screens/in_game_general_panel.h"
+#include "game/screens/options_panel.h"
+#include "game/screens/wall_health_panel.h"
+
 namespace pg {
 
 void IBuildingSetup::Init(GameflowStatePropertiesManager* /*gameflowStatePropertiesManager*/) {}
 
 void IBuildingSetup::Tick() {}
 
-// The screens, music and controllers this state drives are not built yet.
-void IBuildingSetup::OnEnter() {}
+void IBuildingSetup::OnEnter() {
+  WithPanel<CurrencyPanel>(this, [](CurrencyPanel& p) { p.FilterVisibleCurrencies({CurrencyType::Coin}); });
+  GameController* game = GameController::Instance();
+  BattleStage* stage = game ? game->battleStage() : nullptr;
+  if (stage) stage->ClearShooters();
+  PlayFlowMusic("music_building");
+  CompleteSetup();
+}
 
-void IBuildingSetup::OnExit() {}
+void IBuildingSetup::CompleteSetup() {
+  std::vector<std::type_index> panels{typeid(InGameGeneralPanel), typeid(BuildingSetupPanel),
+                                      typeid(WallHealthPanel)};
+  if (OptionsShownInBattle()) panels.emplace_back(typeid(OptionsPanel));
+  OpenPanelSet(panels, this);
+  WithPanel<OptionsPanel>(this, [](OptionsPanel& p) { p.ToggleResetButton(true); });
+  GameController* game = GameController::Instance();
+  BattleStage* stage = game ? game->battleStage() : nullptr;
+  if (stage) stage->OfferThreeBuildings();
+  if (game) game->ToggleAllowPlayerInput(true);
+  if (stage) stage->SetDragDisabled(false);
+}
+
+void IBuildingSetup::OnExit() {
+  WithPanel<OptionsPanel>(this, [](OptionsPanel& p) { p.ToggleResetButton(false); });
+}
 
 }  // namespace pg

@@ -1,6 +1,8 @@
 #pragma once
-// IBuildingSetup: the phase in which the player buys and places buildings; entered at a battle start and
-// after every wave but the last.
+// IBuildingSetup: the phase in which the player buys and places buildings; entered
+// at a battle start and after every wave but the last. Its set-up (the setup
+// screens, the shop's offer, the drag input) runs on every entry, once the view
+// is in place: at once, as no slide of the backdrop runs.
 #include "engine/object/component.h"
 #include "game/flow/game_flow_state.h"
 
@@ -12,6 +14,9 @@ class IBuildingSetup final : public ComponentOf<IBuildingSetup>, public IGameFlo
   void Tick() override;
   void OnEnter() override;
   void OnExit() override;
+
+ private:
+  void CompleteSetup();
 };
 
 }  // namespace pg

@@ -1,5 +1,17 @@
 #include "game/flow/menu_state.h"
 
+#include "game/core/currency_type.h"
+#include "game/flow/battle_stage.h"
+#include "game/flow/flow_screens.h"
+#include "game/flow/game_controller.h"
+#include "game/progression/card_controller.h"
+#include "game/progression/currency_controller.h"
+#include "game/screens/currency_panel.h"
+#include "game/screens/home_panel.h"
+#include "game/screens/navigation_panel.h"
+#include "game/screens/new_content_unlocked_panel.h"
+#include "game/screens/options_panel.h"
+
 namespace pg {
 
 void IMenu::Init(GameflowStatePropertiesManager* /*gameflowStatePropertiesManager*/) {
@@ -8,8 +20,27 @@ void IMenu::Init(GameflowStatePropertiesManager* /*gameflowStatePropertiesManage
 
 void IMenu::Tick() {}
 
-// The screens, music and controllers this state drives are not built yet.
-void IMenu::OnEnter() {}
+void IMenu::OnEnter() {
+  WithPanel<CurrencyPanel>(this, [](CurrencyPanel& p) { p.FilterVisibleCurrencies({CurrencyType::Gold}); });
+  PlayFlowMusic("music_menu");
+  OpenPanelSet({typeid(NavigationPanel), typeid(HomePanel), typeid(OptionsPanel)}, this);
+  // No reward icons fly to the display: it catches up with the chest's gold at once.
+  WithPanel<HomePanel>(this, [](HomePanel& p) { p.PlayInAnimation(false); });
+  if (CurrencyController* bank = CurrencyController::Instance()) bank->ResetShown(CurrencyType::Gold);
+
+  GameController* game = GameController::Instance();
+  const int level = game ? game->currentLevelIndex : 0;
+  if (CardController* cards = CardController::Instance())
+    if (const CardData* unlocked = cards->UnlockCardFromLevel(level)) RevealNewCard(unlocked->id);
+
+  if (BattleStage* stage = game ? game->battleStage() : nullptr) stage->InitWall();
+  WithPanel<HomePanel>(this, [level](HomePanel& p) { p.Init(level); });
+}
+
+void IMenu::RevealNewCard(const std::string& cardId) {
+  if (PanelController* panels = PanelController::Instance()) panels->OpenSinglePanel<NewContentUnlockedPanel>();
+  WithPanel<NewContentUnlockedPanel>(this, [&](NewContentUnlockedPanel& p) { p.SetData(cardId); });
+}
 
 void IMenu::OnExit() {}
 

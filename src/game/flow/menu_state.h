@@ -1,6 +1,8 @@
 #pragma once
 // IMenu: the main-menu state, entered after start-up and after every game-over screen; left when a battle
-// starts.
+// starts. Its entry opens the menu's screens, shows a card the reached level unlocks and sets the wall up.
+#include <string>
+
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "game/core/task_queue.h"
@@ -17,6 +19,9 @@ class IMenu final : public ComponentOf<IMenu>, public IGameFlowState {
 
   // The task queue on this state's object: menu work that must run one after another.
   Ref<TaskQueue> taskQueue;
+
+ private:
+  void RevealNewCard(const std::string& cardId);
 };
 
 }  // namespace pg

@@ -8,10 +8,10 @@
 namespace pg {
 namespace {
 
-constexpr const char* kCurrencyKey = "SaveCurrency";
-constexpr const char* kCardsKey = "SaveCards";
-constexpr const char* kTutorialsKey = "SaveTutorials";
-constexpr const char* kSettingsKey = "SaveSettings";
+constexpr const char* kCurrencyKey = SavedDataController::kCurrencySaveKey;
+constexpr const char* kCardsKey = SavedDataController::kCardsSaveKey;
+constexpr const char* kTutorialsKey = SavedDataController::kTutorialsSaveKey;
+constexpr const char* kSettingsKey = SavedDataController::kSettingsSaveKey;
 
 // Keys are derived once per process for each pass phrase, not once per scene.
 std::shared_ptr<KeyRing> SharedKeyRing(const PassPhrase& phrase) {
@@ -233,13 +233,27 @@ void SavedDataController::SaveDebounce(const std::string& key, std::function<voi
     action();  // an inactive controller runs no routines: write now rather than never
     return;
   }
-  saveDebounceCoroutines_[key] = handle;
+  saveDebounceCoroutines_[key] = PendingSave{handle, std::move(action)};
+}
+
+void SavedDataController::WritePendingNow(std::string_view debounceKey) {
+  auto it = saveDebounceCoroutines_.find(std::string(debounceKey));
+  if (it == saveDebounceCoroutines_.end()) return;
+  std::function<void()> write = std::move(it->second.write);
+  StopRoutine(it->second.routine);
+  saveDebounceCoroutines_.erase(it);
+  write();
+}
+
+void SavedDataController::CancelPendingSaves() {
+  for (auto& [key, pending] : saveDebounceCoroutines_) StopRoutine(pending.routine);
+  saveDebounceCoroutines_.clear();
 }
 
 void SavedDataController::CancelPending(const std::string& key) {
   auto it = saveDebounceCoroutines_.find(key);
   if (it == saveDebounceCoroutines_.end()) return;
-  StopRoutine(it->second);
+  StopRoutine(it->second.routine);
   saveDebounceCoroutines_.erase(it);
 }
 

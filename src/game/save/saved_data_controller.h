@@ -76,6 +76,12 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   Difficulty LoadDifficulty(Event<>*& forceSaveEvent);
   Settings LoadSettings(Event<>*& forceSaveEvent);
 
+  // Keys of the debounced writes.
+  static constexpr const char* kCurrencySaveKey = "SaveCurrency";
+  static constexpr const char* kCardsSaveKey = "SaveCards";
+  static constexpr const char* kTutorialsSaveKey = "SaveTutorials";
+  static constexpr const char* kSettingsSaveKey = "SaveSettings";
+
   // Debounced under "SaveCurrency"; the values are taken now.
   void SaveCurrency(int coin, int gold, int diamond);
   // Debounced under "SaveCards"; the record is built from the live list when the
@@ -99,6 +105,10 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   void SaveDifficulty(int difficulty, int winStreak, int difficultyPerUpgrade, int targetWallLevel);
 
   bool HasPendingSave(std::string_view debounceKey) const;
+  // Runs a pending debounced write of this key now (nothing when none waits).
+  void WritePendingNow(std::string_view debounceKey);
+  // Drops every pending debounced write, unwritten.
+  void CancelPendingSaves();
   // Blocks until every queued write is on disk, and logs how each went.
   void FlushWrites();
   // True when the saves found are under another pass phrase (see above).
@@ -128,7 +138,11 @@ class SavedDataController final : public MonoSingleton<SavedDataController> {
   bool forceSaveEnabled_ = false;
   // A copy opens its own store, with no pending writes.
   Transient<bool> savingSuspended_;
-  Transient<std::unordered_map<std::string, RoutineHandle>> saveDebounceCoroutines_;
+  struct PendingSave {
+    RoutineHandle routine;
+    std::function<void()> write;
+  };
+  Transient<std::unordered_map<std::string, PendingSave>> saveDebounceCoroutines_;
   Transient<std::shared_ptr<PersistentStore>> store_;  // used on the I/O thread only
   // The store itself for a job's capture (a Transient would copy as empty).
   std::shared_ptr<PersistentStore> sharedStore() const { return store_; }

@@ -17,11 +17,20 @@
 #include "game/scene/board_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_animation.h"
+#include "game/scene/game_battle_stage.h"
 #include "game/scene/projectile_pool_scene.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/wall_scene.h"
 #include "game/screens/battle_content_panel.h"
+#include "game/screens/battle_over_rewards_panel.h"
 #include "game/screens/building_setup_panel.h"
+#include "game/screens/currency_panel.h"
+#include "game/screens/home_panel.h"
+#include "game/screens/in_game_general_panel.h"
+#include "game/screens/navigation_panel.h"
+#include "game/screens/new_content_unlocked_panel.h"
+#include "game/screens/options_panel.h"
+#include "game/screens/top_panel.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/vfx/particles_controller.h"
 #include "game/vfx/vfx_element_pool.h"
@@ -70,7 +79,10 @@ void PlaceController(SceneParts& p, std::string_view name, LevelController*) {
   auto& levels = p.scene.CreateObject(std::string(name), &p.root).AddComponent<LevelController>();
   if (p.content) levels.levels = p.content->levels();
 }
-void PlaceController(SceneParts& p, std::string_view, GameController*) { AddGameFlow(p.scene, p.root); }
+// The game controller with its flow, and its reach into the battle.
+void PlaceController(SceneParts& p, std::string_view, GameController*) {
+  AddGameFlow(p.scene, p.root).gameObject().AddComponent<GameBattleStage>();
+}
 void PlaceController(SceneParts& p, std::string_view, BoardController*) { AddBoard(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
   AddBuildingShop(p.scene, p.root);
@@ -120,6 +132,14 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
   scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
   scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
+  scene.CreateObject("InGameGeneralPanel", &root).AddComponent<InGameGeneralPanel>();
+  scene.CreateObject("CurrencyPanel", &root).AddComponent<CurrencyPanel>();
+  scene.CreateObject("HomePanel", &root).AddComponent<HomePanel>();
+  scene.CreateObject("NavigationPanel", &root).AddComponent<NavigationPanel>();
+  scene.CreateObject("OptionsPanel", &root).AddComponent<OptionsPanel>();
+  scene.CreateObject("TopPanel", &root).AddComponent<TopPanel>();
+  scene.CreateObject("BattleOverRewardsPanel", &root).AddComponent<BattleOverRewardsPanel>();
+  scene.CreateObject("NewContentUnlockedPanel", &root).AddComponent<NewContentUnlockedPanel>();
   scene.CreateObject("ParticlesController", &root).AddComponent<ParticlesController>();
   scene.CreateObject("VFXElementPool", &root).AddComponent<VFXElementPool>();
 

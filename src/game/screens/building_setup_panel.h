@@ -10,10 +10,11 @@
 
 #include "engine/math/vec.h"
 #include "engine/object/component.h"
+#include "game/ui/panel.h"
 
 namespace pg {
 
-class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel> {
+class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
  public:
   struct PriceLabel {
     std::string text;

@@ -2,10 +2,11 @@
 // WallHealthPanel: the wall's hit-point bar in the battle HUD.
 // Still minimal: it keeps the figures it would show; the bar comes with the screens.
 #include "engine/object/component.h"
+#include "game/ui/panel.h"
 
 namespace pg {
 
-class WallHealthPanel final : public ComponentOf<WallHealthPanel> {
+class WallHealthPanel final : public ComponentOf<WallHealthPanel, Panel> {
  public:
   int current = 0;
   int maximum = 0;

@@ -173,7 +173,7 @@ TEST_F(EnemyTest, DeathPaysItsCoinsOnceTurnsOffItsColliderAndTheBodyGoes) {
   const int bankBefore = bank->GetAmount(CurrencyType::Coin);
   for (int coins : {3, 0}) {
     const size_t launchedBefore = vfx->coinsLaunched().size();
-    const int counterBefore = hud->enemyNumChange;
+    const int killsBefore = hud->currentEnemiesKilled;
     Enemy& e = Spawn(EnemyTemplate(EnemyType::Melee, Stats(50)), {0, 5}, 1, coins);
     e.IsTargetable = true;
     int deaths = 0;
@@ -188,7 +188,7 @@ TEST_F(EnemyTest, DeathPaysItsCoinsOnceTurnsOffItsColliderAndTheBodyGoes) {
     EXPECT_FALSE(e.collider->enabled());
     EXPECT_TRUE(e.animator->GetBool("Died"));
     EXPECT_EQ(vfx->healthBarsLive(), 0);
-    EXPECT_EQ(hud->enemyNumChange, counterBefore - 1);
+    EXPECT_EQ(hud->currentEnemiesKilled, killsBefore + 1);
     EXPECT_EQ(vfx->coinsLaunched().size(), launchedBefore + (coins > 0 ? 1 : 0)) << coins << " coins";
     if (coins > 0) EXPECT_EQ(vfx->coinsLaunched().back().amount, coins);
     RunSeconds(1.4f);

@@ -173,6 +173,7 @@ TEST_F(ShooterChargeTest, ANewFeedKeepsAPartChargeAndLiftingShowsAFullIdleFill) 
   EXPECT_NEAR(leftPiston->parent->transform().localPosition().y, 0, 1e-4f);
   EXPECT_TRUE(s.IsRingRunning());
 
+  game->ToggleAllowPlayerInput(true);  // the battle's entry took the player's input away
   ASSERT_TRUE(Lift(w));
   EXPECT_EQ(s.currentState, State::Idle);
   EXPECT_FALSE(s.IsRingRunning());

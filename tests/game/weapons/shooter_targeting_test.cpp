@@ -68,7 +68,9 @@ class ShooterTargetingTest : public test::BattleFixture {
   std::vector<Enemy*> Field(const std::vector<std::pair<Vec2, int>>& spots) {
     GameObject& t = EnemyTemplate(EnemyType::Melee, Stats(100));
     UseTemplates({&t});
-    StartWave(Level({{&Archetype({Group({{EnemyType::Melee, 1}})}), static_cast<int>(spots.size())}}));
+    // A second wave keeps the battle going once the field is cleared.
+    const WaveArchetypeSO& a = Archetype({Group({{EnemyType::Melee, 1}})});
+    StartWave(Level({{&a, static_cast<int>(spots.size())}, {&a, 1}}));
     std::vector<Enemy*> enemies;
     for (size_t i = 0; i < spots.size(); ++i) {
       Enemy& e = Living(i);
