@@ -19,12 +19,12 @@ namespace {
 
 void BM_AutoplayBattle(benchmark::State& state) {
   bench::QuietLog quiet;
-  bench::TempDataFolder data;
   long frames = 0;
   bool lost = false;
   for (auto _ : state) {
     state.PauseTiming();
     {
+      bench::TempDataFolder data;  // a fresh save each time: every iteration plays the same battle
       auto engine = std::make_unique<Engine>(7);
       auto battle = std::make_unique<ScriptedBattle>(*engine, bench::Content());
       auto player = std::make_unique<AutoPlayer>(*battle);
