@@ -1,10 +1,10 @@
 #pragma once
 // ScriptedBattle: the whole game scene on an engine (headless, or with a renderer
 // for pictures), driven by a script instead of the player. It builds the scene
-// from the authored content as the game does and runs its start-up, then does
-// what the game flow does around a battle through the game's own code: choose a
-// level (its board and waves), arm the board, equip cards, enter the battle and
-// start a wave. Frames run at a fixed 1/60 s of real time; the time scale
+// from the authored content as the game does and runs its start-up, then plays
+// through the game controller's own calls: start the battle at a level (its board
+// and waves), arm the board, equip cards and start each wave; cleared waves,
+// wins and losses take the flow on by themselves. Frames run at a fixed 1/60 s of real time; the time scale
 // stretches the game time they cover. The engine and the content must outlive it.
 #include <cstddef>
 #include <string>

@@ -19,7 +19,7 @@ class BattleStage {
   virtual void ResetWaveIndex() = 0;
   virtual void StartSpawning() = 0;
   virtual void ClearEnemies() = 0;
-  // Board, shooters and drag input. `center` is where the board is built.
+  // Board, shooters and drag input.
   virtual void BuildBoard(const BoardDataSO& layout) = 0;
   virtual void RegisterBoardWeapons() = 0;  // the weapons on weapon cells join the shooters
   virtual void ClearShooters() = 0;

@@ -8,6 +8,7 @@
 #include "game/screens/in_game_general_panel.h"
 #include "game/screens/options_panel.h"
 #include "game/screens/wall_health_panel.h"
+#include "game/tutorials/tutorial_controller.h"
 
 namespace pg {
 
@@ -35,6 +36,19 @@ void IBuildingSetup::CompleteSetup() {
   if (stage) stage->OfferThreeBuildings();
   if (game) game->ToggleAllowPlayerInput(true);
   if (stage) stage->SetDragDisabled(false);
+  BeginFirstBoardTutorial();
+}
+
+// At most one board tutorial per entry: the first one not done yet.
+void IBuildingSetup::BeginFirstBoardTutorial() {
+  TutorialController* tutorials = TutorialController::Instance();
+  if (!tutorials) return;
+  for (std::string_view id :
+       {TutorialController::kLearnBasics, TutorialController::kFirstMerge, TutorialController::kSecondMerge}) {
+    if (tutorials->IsTutorialCompleted(id)) continue;
+    tutorials->BeginTutorial(id);
+    return;
+  }
 }
 
 void IBuildingSetup::OnExit() {

@@ -17,6 +17,7 @@ class IBuildingSetup final : public ComponentOf<IBuildingSetup>, public IGameFlo
 
  private:
   void CompleteSetup();
+  void BeginFirstBoardTutorial();
 };
 
 }  // namespace pg

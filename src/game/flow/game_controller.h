@@ -9,6 +9,7 @@
 // Progress is saved at once whenever it changes, and again on the save flush.
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
+#include "engine/object/transient.h"
 #include "engine/tween/tween.h"
 #include "game/core/mono_singleton.h"
 #include "game/flow/game_flow_state_machine.h"

@@ -11,6 +11,7 @@
 #include "game/screens/navigation_panel.h"
 #include "game/screens/new_content_unlocked_panel.h"
 #include "game/screens/options_panel.h"
+#include "game/tutorials/tutorial_controller.h"
 
 namespace pg {
 
@@ -30,8 +31,17 @@ void IMenu::OnEnter() {
 
   GameController* game = GameController::Instance();
   const int level = game ? game->currentLevelIndex : 0;
-  if (CardController* cards = CardController::Instance())
-    if (const CardData* unlocked = cards->UnlockCardFromLevel(level)) RevealNewCard(unlocked->id);
+  CardController* cards = CardController::Instance();
+  if (cards)
+    if (const CardData* unlocked = cards->UnlockCardFromLevel(level)) {
+      RevealNewCard(unlocked->id);
+      if (cards->GetNumberOfUnlockedWeapons() == kWeaponsForEquipTutorial) QueueTutorial(TutorialController::kEquipWeapon);
+    }
+  int requiredGold = 0;
+  const CurrencyController* bank = CurrencyController::Instance();
+  if (cards && bank && cards->CanUpgradeAny(requiredGold) && bank->GetAmount(CurrencyType::Gold) >= requiredGold)
+    QueueTutorial(TutorialController::kUpgradeWeapon);
+  QueueTutorial(TutorialController::kEnterBattle);
 
   if (BattleStage* stage = game ? game->battleStage() : nullptr) stage->InitWall();
   WithPanel<HomePanel>(this, [level](HomePanel& p) { p.Init(level); });
@@ -40,6 +50,16 @@ void IMenu::OnEnter() {
 void IMenu::RevealNewCard(const std::string& cardId) {
   if (PanelController* panels = PanelController::Instance()) panels->OpenSinglePanel<NewContentUnlockedPanel>();
   WithPanel<NewContentUnlockedPanel>(this, [&](NewContentUnlockedPanel& p) { p.SetData(cardId); });
+}
+
+// Queued tutorials begin one after another, a frame apart, after the reveal.
+void IMenu::QueueTutorial(std::string_view id) {
+  TutorialController* tutorials = TutorialController::Instance();
+  if (!tutorials || tutorials->IsTutorialCompleted(id)) return;
+  if (TaskQueue* queue = taskQueue.get())
+    queue->EnqueueTask(tutorials->BeginTutorialWithCoroutine(std::string(id)));
+  else
+    tutorials->BeginTutorial(id);
 }
 
 void IMenu::OnExit() {}

@@ -2,6 +2,7 @@
 // IMenu: the main-menu state, entered after start-up and after every game-over screen; left when a battle
 // starts. Its entry opens the menu's screens, shows a card the reached level unlocks and sets the wall up.
 #include <string>
+#include <string_view>
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -21,7 +22,10 @@ class IMenu final : public ComponentOf<IMenu>, public IGameFlowState {
   Ref<TaskQueue> taskQueue;
 
  private:
+  static constexpr int kWeaponsForEquipTutorial = 5;
+
   void RevealNewCard(const std::string& cardId);
+  void QueueTutorial(std::string_view id);
 };
 
 }  // namespace pg

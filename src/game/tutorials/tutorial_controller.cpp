@@ -9,4 +9,9 @@ bool TutorialController::IsTutorialCompleted(std::string_view id) const {
          std::find(completedTutorials.begin(), completedTutorials.end(), id) != completedTutorials.end();
 }
 
+Routine TutorialController::BeginTutorialWithCoroutine(std::string id) {
+  BeginTutorial(id);
+  co_await NextFrame();
+}
+
 }  // namespace pg
