@@ -60,7 +60,10 @@ TEST_F(BattleRoadTest, AClearedWaveReturnsToSetupAfterItsDelayWhereWeaponsDryFir
   EXPECT_TRUE(battle->game().allowPlayerInput);
 
   // A full weapon fires a harmless shot and charges again: it never waits charged.
+  // One charged during the wave's closing banner fires at its next piston strike,
+  // within one turn of the ring.
   const Shooter& shooter = *pebbles.shooter;
+  battle->RunGameSeconds(shooter.pistonAnimDuration);
   int restarts = 0;
   float charge = shooter.chargeProgress;
   for (int frame = 0; frame < 60 * 6; ++frame) {
