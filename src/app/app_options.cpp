@@ -30,7 +30,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   CLI::App app{"Pipe Guard: build a machine of pipes and weapons and hold the wall."};
   app.add_flag("--headless", out.headless, "Run without window or audio on fixed 1/60 s frames");
   // Numbers are read as text and converted here: CLI11 would clamp values out of range.
-  std::string frames, seed;
+  std::string frames, seed, levels;
   auto* framesOpt = app.add_option("--frames", frames, "Run this many frames (1 or more), then quit cleanly");
   auto* seedOpt =
       app.add_option("--seed", seed, "Seed of the game's random generator (default: from the clock)");
@@ -41,6 +41,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   app.add_option("--screenshot", out.screenshot,
                  "Write the last frame as PNG to this file (not with --headless)")
       ->check([](const std::string& v) { return v.ends_with(".png") ? "" : "must end in .png"; });
+  app.add_flag("--autoplay", out.autoplay,
+               "With --headless: the autoplay player plays battles from the menu and prints one line each");
+  auto* levelsOpt = app.add_option("--levels", levels, "With --autoplay: battles to play (1 or more, default 1)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -57,6 +60,13 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
   if (seedOpt->count() > 0 && !ParseWhole(seed, out.seed))
     return Refuse("--seed: expected a whole number from 0 to " +
                   std::to_string(std::numeric_limits<uint64_t>::max()) + ", found '" + seed + "'");
+  if (levelsOpt->count() > 0) {
+    if (!ParseWhole(levels, out.levels) || out.levels < 1)
+      return Refuse("--levels: expected a whole number of battles from 1 to " +
+                    std::to_string(std::numeric_limits<int>::max()) + ", found '" + levels + "'");
+    if (!out.autoplay) return Refuse("--levels: counts the battles of --autoplay");
+  }
+  if (out.autoplay && !out.headless) return Refuse("--autoplay: runs with --headless only");
   if (dataDirOpt->count() > 0 && out.dataDir.empty()) return Refuse("--data-dir: must name a folder");
   if (out.headless && !out.screenshot.empty())
     return Refuse("--screenshot: a headless run renders nothing; drop --headless to take a screenshot");

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/flow/game_controller.h"
 #include "game/scene/entry_scene.h"
 #include "game/scene/game_scene.h"
+#include "sim/autoplay_run.h"
 
 namespace pg {
 namespace {
@@ -73,6 +75,12 @@ std::unique_ptr<ContentDatabase> LoadGameContent(const std::filesystem::path& as
 // Headless: no window, no loading screen; the game scene starts at once.
 int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
   engine.services().Get<AudioSystem>().UseSilentBackend("headless run");
+  if (options.autoplay) {
+    AutoplayOptions autoplay;
+    autoplay.battles = options.levels;
+    if (options.frames) autoplay.frameBudget = *options.frames;
+    return RunAutoplay(engine, content, autoplay, std::cout).stuck ? 1 : 0;
+  }
   BuildGameScene(engine.CreateScene("Game"), &content);
   RunFrameLoop(engine, {options.frames.value_or(0), true});
   return 0;

@@ -28,6 +28,10 @@ TEST(CommandLineTest, RefusesWhatItCannotDoWithAClearMessage) {
       {"--headless --frames 5 --screenshot x.png", "--screenshot: a headless run renders nothing"},
       {"--headless --frames 5 --data-dir ''", "--data-dir: must name a folder"},
       {"--headless --screenshot x.jpg", "must end in .png"},
+      {"--headless --autoplay --levels 0", "--levels: expected a whole number of battles from 1 to 2147483647"},
+      {"--headless --autoplay --levels 2147483648", "--levels: expected a whole number of battles"},
+      {"--headless --levels 3", "--levels: counts the battles of --autoplay"},
+      {"--autoplay --frames 5", "--autoplay: runs with --headless only"},
       {"--no-such-flag", "no-such-flag"},
   };
   for (const Case& c : cases) {
@@ -65,6 +69,28 @@ TEST(CommandLineTest, FindsItsAssetsBesideTheExecutable) {
   const auto overridden = RunCommand("PIPE_GUARD_ASSETS='" + std::string(PG_ASSETS_DIR) + "' " + game + args);
   EXPECT_EQ(overridden.status, 0) << overridden.output;
   EXPECT_NE(overridden.output.find("Initialization finished!"), std::string::npos) << overridden.output;
+}
+
+}  // namespace
+}  // namespace pg
+
+namespace pg {
+namespace {
+
+// The autoplay run of the executable: one line per battle, then the hash, on
+// stdout; the same seed in a fresh folder prints the same.
+TEST(CommandLineTest, AutoplayPrintsOneLinePerBattleAndTheStateHash) {
+  auto play = [](const pg::testing::TempFolder& data) {
+    return RunCommand("(" + kGame + " --headless --autoplay --levels 2 --seed 7 --data-dir '" +
+                      data.path().string() + "' 2>/dev/null)");
+  };
+  pg::testing::TempFolder first, second;
+  const auto a = play(first), b = play(second);
+  EXPECT_EQ(a.status, 0) << a.output;
+  EXPECT_EQ(a.output, b.output);
+  EXPECT_EQ(a.output.rfind("battle 1: level 1 ", 0), 0u) << a.output;
+  EXPECT_NE(a.output.find("\nbattle 2: level "), std::string::npos) << a.output;
+  EXPECT_NE(a.output.find("\nstate hash "), std::string::npos) << a.output;
 }
 
 }  // namespace

@@ -59,15 +59,16 @@ TEST_F(BattleRoadTest, AClearedWaveReturnsToSetupAfterItsDelayWhereWeaponsDryFir
   EXPECT_EQ(battle->game().wavesEnded(), 1);
   EXPECT_TRUE(battle->game().allowPlayerInput);
 
-  // A full weapon fires a harmless shot at its next piston stroke and charges
-  // again: it never waits charged.
+  // A full weapon fires a harmless shot and charges again: it never waits charged.
+  // One charged during the wave's closing banner fires at its next piston strike,
+  // within one turn of the ring.
   const Shooter& shooter = *pebbles.shooter;
-  int restarts = 0, framesCharged = 0;
+  battle->RunGameSeconds(shooter.pistonAnimDuration);
+  int restarts = 0;
   float charge = shooter.chargeProgress;
   for (int frame = 0; frame < 60 * 6; ++frame) {
     battle->RunFrames();
-    framesCharged = shooter.currentState == Shooter::State::Charged ? framesCharged + 1 : 0;
-    ASSERT_LT(framesCharged, 60) << "frame " << frame;
+    ASSERT_NE(shooter.currentState, Shooter::State::Charged);
     ASSERT_EQ(battle->LiveProjectiles(), 0u);
     if (shooter.chargeProgress < charge) ++restarts;
     charge = shooter.chargeProgress;

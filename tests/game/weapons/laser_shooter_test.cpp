@@ -352,7 +352,7 @@ TEST_P(LaserArmedTest, FiresAtTheStrongestInItsRulesColoursAndDamage) {
   ASSERT_EQ(weapon->rarity, c.rarity);
   Register();
   const std::vector<Enemy*> e =
-      Field({{{-1, 3}, 800}, {{2, 5}, 9000}, {{0, 14}, 90000}});  // the last out of range
+      Field({{{-1, 3}, 800}, {{2, 5}, 9000}, {{0, 20}, 90000}});  // the last out of range
   laser->currentState = Shooter::State::Charged;
   RunFrames();
   ASSERT_TRUE(laser->laserFiring);

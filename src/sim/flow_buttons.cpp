@@ -1,0 +1,37 @@
+#include "sim/flow_buttons.h"
+
+#include <string_view>
+
+#include "game/board/building_shop_controller.h"
+#include "game/flow/game_controller.h"
+#include "game/tutorials/tutorial_controller.h"
+#include "sim/scripted_battle.h"
+
+namespace pg {
+
+void FlowButtons::StartBattle() { battle_.game().StartBattle(); }
+
+void FlowButtons::StartWave() {
+  CompleteBoardTutorial();
+  battle_.game().StartWave();
+}
+
+void FlowButtons::Reroll() { BuildingShopController::Instance()->ReRoll(); }
+
+void FlowButtons::ReturnToMainMenu() { battle_.game().ReturnToMainMenu(); }
+
+// The board tutorials do not run yet (they only fix the shop's offers); a player
+// who follows one has completed it by the end of its setup phase, so the shop
+// moves on to the next one's offers and then to its own rolls.
+void FlowButtons::CompleteBoardTutorial() {
+  TutorialController* tutorials = TutorialController::Instance();
+  if (!tutorials) return;
+  for (std::string_view id :
+       {TutorialController::kLearnBasics, TutorialController::kFirstMerge, TutorialController::kSecondMerge})
+    if (!tutorials->IsTutorialCompleted(id)) {
+      tutorials->completedTutorials.emplace_back(id);
+      return;
+    }
+}
+
+}  // namespace pg
