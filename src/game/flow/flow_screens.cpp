@@ -27,7 +27,12 @@ void PlayFlowSound(const char* name) {
 }
 
 void PlayFlowMusic(const char* name) {
-  if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(name, 1, -1, kMusicVolume);
+  if (SoundController* sounds = SoundController::Instance())
+    sounds->PlaySoundLooping(name, std::nullopt, 1, kMusicVolume);
+}
+
+void StopFlowSound(const char* name) {
+  if (SoundController* sounds = SoundController::Instance()) sounds->StopSound(name);
 }
 
 }  // namespace pg

@@ -29,6 +29,7 @@ bool OptionsShownInBattle();
 
 // Plays a sound of the flow: music at 0.1, others at the player's defaults.
 void PlayFlowSound(const char* name);
-void PlayFlowMusic(const char* name);
+void PlayFlowMusic(const char* name);  // looping, cross-fading from the music before
+void StopFlowSound(const char* name);
 
 }  // namespace pg

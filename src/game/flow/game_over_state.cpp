@@ -21,6 +21,7 @@ void IGameOver::Tick() {}
 void IGameOver::OnEnter() {
   GameController* game = GameController::Instance();
   BattleStage* stage = game ? game->battleStage() : nullptr;
+  StopFlowSound("music_battle");
   if (stage) stage->ShopGameOver();
   WithPanel<CurrencyPanel>(this, [](CurrencyPanel& p) { p.HideCoinPanel(); });
   if (stage) stage->ClearEnemies();

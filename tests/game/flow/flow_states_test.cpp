@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "flow_fixture.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "game/effects/sound_controller.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
@@ -56,6 +58,7 @@ class FlowStatesTest : public testing::FlowFixture {
     Start(levels);
     Start(tutorials);
     sounds.recordRequests = true;
+    sounds.assetsRoot = PG_SOURCE_DIR "/assets";  // the game's own clips
     Start(sounds);
     for (Panel* p : std::initializer_list<Panel*>{&Screen<InGameGeneralPanel>(), &Screen<BuildingSetupPanel>(),
                                                   &Screen<WallHealthPanel>(), &Screen<OptionsPanel>(),
@@ -226,6 +229,25 @@ TEST_F(FlowStatesTest, GameOverClearsTheBattleAndLeavingItRestoresTheWall) {
     EXPECT_EQ(wallDown ? Calls(leaving.begin(), leaving.begin() + 2) : Calls(leaving.begin(), leaving.begin() + 1),
               wallDown ? (Calls{"AnimateWall", "ResetWallHealth"}) : Calls{"ResetWallHealth"});
   }
+}
+
+// Each phase's music loops from its entry, cross-fading from the one before, and
+// the battle's stops when the battle is over.
+TEST_F(FlowStatesTest, EachPhaseLoopsItsMusicAndGameOverStopsTheBattles) {
+  auto music = [&]() -> std::string {
+    const AudioSource* source = sounds.currentMusicSource();
+    return source && source->isPlaying() && source->loop() && source->clip ? source->clip->name() : "";
+  };
+  machine().SetState<IMenu>();
+  EXPECT_EQ(music(), "music_menu");
+  EnterSetup();
+  EXPECT_EQ(music(), "music_building");
+  NextWave();
+  EXPECT_EQ(music(), "music_battle");
+  game.BattleWon();
+  Frames(1);
+  ASSERT_TRUE(machine().IsIn<IGameOver>());
+  EXPECT_EQ(music(), "");
 }
 
 }  // namespace
