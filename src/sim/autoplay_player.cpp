@@ -16,6 +16,7 @@
 #include "game/content/level_data.h"
 #include "game/core/currency_type.h"
 #include "game/enemies/enemy_wave_controller.h"
+#include "game/enemies/wall_controller.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
@@ -23,10 +24,12 @@
 #include "game/flow/game_over_state.h"
 #include "game/flow/menu_state.h"
 #include "game/flow/level_controller.h"
+#include "game/progression/card_controller.h"
 #include "game/progression/chest_index.h"
 #include "game/progression/currency_controller.h"
 #include "sim/board_planner.h"
 #include "sim/flow_buttons.h"
+#include "sim/menu_planner.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
@@ -36,6 +39,7 @@ constexpr int kDragMoves = 12;      // frames from the lift to the drop point
 constexpr int kDragHold = 6;        // frames held over the cell before the drop
 constexpr int kSettleFrames = 60 * 5;  // most a move may take to land and fill
 constexpr int kMaxMovesPerPhase = 60;
+constexpr int kMaxPurchasesPerVisit = 200;  // a guard against a price of nothing
 constexpr long kMaxPhaseFrames = 60L * 60 * 5;  // a phase stuck this long is a fault
 constexpr long kMaxStartFrames = 60L * 10;      // a button's answer, far beyond its lead-in
 constexpr float kRewardsWatchSeconds = 3;  // the rewards screen before continue
@@ -154,6 +158,23 @@ struct AutoPlayer::Impl {
            !Shop().currentBuildings.empty() && BoardSettled();
   }
 
+  void SpendGold() {
+    const CardController* cards = CardController::Instance();
+    WallController* wall = WallController::Instance();
+    if (!cards || !wall) return;
+    for (int i = 0; i < kMaxPurchasesPerVisit; ++i) {
+      std::optional<MenuPurchase> buy = PlanNextPurchase(
+          *cards, wall->GetWallUpgradeCost(wall->GetWallLevel()),
+          CurrencyController::Instance()->GetAmount(CurrencyType::Gold));
+      if (!buy) return;
+      if (buy->kind == MenuPurchase::Kind::CardLevelUp)
+        buttons.LevelUpCard(*buy->card);
+      else
+        buttons.UpgradeWall();
+      Frame();
+    }
+  }
+
   void Build() {
     int rerolls = 0;
     for (int moves = 0; moves < kMaxMovesPerPhase; ++moves) {
@@ -169,6 +190,7 @@ struct AutoPlayer::Impl {
     const long start = frames;
     WaitUntil([&] { return Flow().IsIn<IMenu>(); }, kMaxPhaseFrames, "the menu");
     report.level = battle.game().currentLevelIndex;
+    SpendGold();
     buttons.StartBattle();
     const LevelDataSO* level = LevelController::Instance()->GetCurrentLevel();
     report.waveCount = level ? static_cast<int>(level->waves.size()) : 0;

@@ -3,13 +3,28 @@
 #include <string_view>
 
 #include "game/board/building_shop_controller.h"
+#include "game/core/currency_type.h"
+#include "game/enemies/wall_controller.h"
+#include "game/flow/difficulty_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/progression/card_controller.h"
+#include "game/progression/currency_controller.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
 
 void FlowButtons::StartBattle() { battle_.game().StartBattle(); }
+
+void FlowButtons::UpgradeWall() { WallController::Instance()->UpgradeWall(); }
+
+void FlowButtons::LevelUpCard(const CardData& card) {
+  CardController* cards = CardController::Instance();
+  CurrencyController::Instance()->ChangeAmount(-cards->GetRequiredGoldForUpgrade(card.level + 1),
+                                               CurrencyType::Gold, false);
+  if (DifficultyController* difficulty = DifficultyController::Instance()) difficulty->OnWeaponUpgradeBought();
+  cards->UpgradeWeapon(card);
+}
 
 void FlowButtons::StartWave() {
   CompleteBoardTutorial();

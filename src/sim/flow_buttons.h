@@ -1,9 +1,11 @@
 #pragma once
 // FlowButtons: the screen buttons the autoplay player presses, each calling what
-// the button's action calls: the home screen's battle button, the setup screen's
-// battle and reroll buttons and the rewards screen's continue button.
+// the button's action calls: the home screen's battle and wall-upgrade buttons,
+// the card popup's level-up button, the setup screen's battle and reroll buttons
+// and the rewards screen's continue button.
 namespace pg {
 
+struct CardData;
 class ScriptedBattle;
 
 class FlowButtons {
@@ -11,6 +13,9 @@ class FlowButtons {
   explicit FlowButtons(ScriptedBattle& battle) : battle_(battle) {}
 
   void StartBattle();
+  void UpgradeWall();
+  // Pays the card's next level in gold, tells the difficulty, spends its pieces.
+  void LevelUpCard(const CardData& card);
   void StartWave();
   void Reroll();
   void ReturnToMainMenu();
