@@ -4,6 +4,15 @@
 
 namespace pg {
 
+SpriteAspectFn AtlasSpriteAspect(const SpriteAtlas* atlas) {
+  return [atlas](std::string_view name) -> std::optional<float> {
+    const int id = atlas ? atlas->Find(name) : -1;
+    if (id < 0) return std::nullopt;
+    const Vec2 s = atlas->frame(id).size;
+    return s.y > 0 ? s.x / s.y : 1.0f;
+  };
+}
+
 const TextLayout& TextRenderer::Layout(const FontMetrics& font, const SpriteAtlas* atlas,
                                        float pixelsPerUnit) const {
   const Settings settings{fontSize, wrapWidth, lineSpacing,
@@ -22,12 +31,7 @@ const TextLayout& TextRenderer::Layout(const FontMetrics& font, const SpriteAtla
       elements.push_back(e);
     }
   }
-  SpriteAspectFn aspect = [atlas](std::string_view name) -> std::optional<float> {
-    int id = atlas ? atlas->Find(name) : -1;
-    if (id < 0) return std::nullopt;
-    Vec2 s = atlas->frame(id).size;
-    return s.y > 0 ? s.x / s.y : 1.0f;
-  };
+  const SpriteAspectFn aspect = AtlasSpriteAspect(atlas);
   TextLayoutOptions options;
   options.size = fontSize;
   options.color = color;

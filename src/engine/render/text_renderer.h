@@ -9,6 +9,12 @@
 
 namespace pg {
 
+class SpriteAtlas;
+
+// Width over height of each `<sprite name=…>` in a text, read from the atlas frames;
+// unknown names (or no atlas) have none.
+SpriteAspectFn AtlasSpriteAspect(const SpriteAtlas* atlas);
+
 class TextRenderer : public ComponentOf<TextRenderer, Renderer> {
  public:
   std::string text;

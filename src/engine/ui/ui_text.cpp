@@ -2,6 +2,7 @@
 
 #include "engine/render/font.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace pg {
@@ -28,12 +29,7 @@ const TextLayout& UiText::Layout(const FontMetrics& font, const SpriteAtlas* atl
   const Key key{
       &font, atlas ? atlas->generation() : 0, wrapWidth, fontSize_, lineSpacing, color, align, verticalAlign};
   if (hasLayout_ && key == key_ && text_ == laidOutText_) return layout_;
-  SpriteAspectFn aspect = [atlas](std::string_view name) -> std::optional<float> {
-    const int id = atlas ? atlas->Find(name) : -1;
-    if (id < 0) return std::nullopt;
-    const Vec2 s = atlas->frame(id).size;
-    return s.y > 0 ? s.x / s.y : 1.0f;
-  };
+  const SpriteAspectFn aspect = AtlasSpriteAspect(atlas);
   TextLayoutOptions options;
   options.size = fontSize_;
   options.color = color;
