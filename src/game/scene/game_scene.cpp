@@ -1,7 +1,6 @@
 #include "game/scene/game_scene.h"
 
 #include <string>
-#include <tuple>
 
 #include "engine/anim/animator_system.h"
 #include "engine/service/current_services.h"
@@ -22,20 +21,10 @@
 #include "game/scene/game_battle_stage.h"
 #include "game/scene/particles_scene.h"
 #include "game/scene/projectile_pool_scene.h"
+#include "game/scene/screens_scene.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
-#include "game/screens/battle_content_panel.h"
-#include "game/screens/battle_over_rewards_panel.h"
-#include "game/screens/building_setup_panel.h"
-#include "game/screens/currency_panel.h"
-#include "game/screens/home_panel.h"
-#include "game/screens/in_game_general_panel.h"
-#include "game/screens/navigation_panel.h"
-#include "game/screens/new_content_unlocked_panel.h"
-#include "game/screens/options_panel.h"
-#include "game/screens/top_panel.h"
-#include "game/screens/wall_health_panel.h"
 
 namespace pg {
 namespace {
@@ -111,19 +100,6 @@ void PlaceController(SceneParts& p, std::string_view name, CameraController*) {
   cam.AddComponent<CameraNoise>();
 }
 
-// The currency display's coin icon sits at the top left of the battle view, where
-// the flying coins land.
-void AddCurrencyPanel(Scene& scene, GameObject& root) {
-  GameObject& panelObject = scene.CreateObject("CurrencyPanel", &root);
-  CurrencyPanel& panel = panelObject.AddComponent<CurrencyPanel>();
-  for (auto [type, name, at] : {std::tuple{CurrencyType::Coin, "CoinIcon", Vec3{-2.2f, 9.6f, 0}},
-                                std::tuple{CurrencyType::Gold, "GoldIcon", Vec3{0.8f, 9.6f, 0}}}) {
-    GameObject& icon = scene.CreateObject(name, &panelObject);
-    icon.transform().SetPosition(at);
-    panel.items.push_back({type, &icon});
-  }
-}
-
 }  // namespace
 
 GameController& AddGameFlow(Scene& scene, GameObject& parent) {
@@ -154,18 +130,8 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   });
   if (auto* env = root.GetComponentInChildren<EnvironmentController>(true))
     env->camera = root.GetComponentInChildren<Camera>(true);
-  scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
-  scene.CreateObject("BattleContentPanel", &root).AddComponent<BattleContentPanel>();
-  scene.CreateObject("WallHealthPanel", &root).AddComponent<WallHealthPanel>();
-  scene.CreateObject("InGameGeneralPanel", &root).AddComponent<InGameGeneralPanel>();
-  scene.CreateObject("HomePanel", &root).AddComponent<HomePanel>();
-  scene.CreateObject("NavigationPanel", &root).AddComponent<NavigationPanel>();
-  scene.CreateObject("OptionsPanel", &root).AddComponent<OptionsPanel>();
-  scene.CreateObject("TopPanel", &root).AddComponent<TopPanel>();
-  scene.CreateObject("BattleOverRewardsPanel", &root).AddComponent<BattleOverRewardsPanel>();
-  scene.CreateObject("NewContentUnlockedPanel", &root).AddComponent<NewContentUnlockedPanel>();
   AddParticles(scene, root);
-  AddCurrencyPanel(scene, root);
+  AddScreens(scene, root, content);
 
   root.SetActive(true);
   return root;
