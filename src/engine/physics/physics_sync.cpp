@@ -78,6 +78,7 @@ void BuildFixture(ColliderRecord& rec, BodyRecord& carrier, const ShapeParams& p
   def.density = 1;
   def.friction = 0.4f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
+  carrier.body->SetEnabled(true);  // one that moved itself is simulated by Box2D again
   b2CircleShape circle;
   b2PolygonShape box;
   if (params.circle) {
@@ -91,6 +92,29 @@ void BuildFixture(ColliderRecord& rec, BodyRecord& carrier, const ShapeParams& p
   rec.fixture = carrier.body->CreateFixture(&def);
   rec.attached = &carrier;
   rec.built = params;
+}
+
+// A kinematic body carrying no solid shape meets nothing inside Box2D: its triggers
+// live in the trigger grid. Such bodies are moved here instead of in the step,
+// because Box2D would solve each one as an island of its own (hundreds of
+// projectiles in heavy fire).
+bool MovesItself(const b2Body& body) {
+  return body.GetType() == b2_kinematicBody && body.GetFixtureList() == nullptr;
+}
+
+// Box2D's own integration of a kinematic body over one step, with its limit on how
+// far a body may move in one step (the velocity stays clamped, as Box2D keeps it).
+void IntegrateKinematic(b2Body& body, float dt) {
+  b2Vec2 v = body.GetLinearVelocity();
+  const b2Vec2 translation = dt * v;
+  if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+    v *= b2_maxTranslation / translation.Length();
+    body.SetLinearVelocity(v);
+  }
+  if (v.x == 0 && v.y == 0) return;
+  b2Vec2 c = body.GetPosition();
+  c += dt * v;
+  body.SetTransform(c, body.GetAngle());
 }
 
 bool Near(float a, float b) { return std::abs(a - b) <= kTolerance; }
@@ -235,12 +259,17 @@ void WorldState::StepBodies(float dt) {
     BodyRecord& b = *up;
     b.preStepPos = b.body->GetPosition();
     b.preStepAngle = b.body->GetAngle();
+    const bool movesItself = MovesItself(*b.body);
+    b.body->SetEnabled(!movesItself);
     Rigidbody2D& rb = *b.rb;
-    if (!Access::hasMove(rb)) continue;
+    if (!Access::hasMove(rb)) {
+      if (movesItself) IntegrateKinematic(*b.body, dt);
+      continue;
+    }
     Access::hasMove(rb) = false;
     b2Vec2 target = ToB2(Access::moveTarget(rb));
     if (!Finite(target)) continue;
-    if (b.body->GetType() == b2_staticBody) {
+    if (b.body->GetType() == b2_staticBody || movesItself) {
       b.body->SetTransform(target, b.preStepAngle);
       continue;
     }

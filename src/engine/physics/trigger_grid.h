@@ -30,8 +30,8 @@ struct GridSlot {
 
 class TriggerGrid {
  public:
-  static constexpr int kLevels = 4;
-  static constexpr float kSmallestCell = 0.25f;  // each level's cells are 4 times larger
+  static constexpr int kLevels = 7;
+  static constexpr float kSmallestCell = 0.25f;  // each level's cells are twice as large
 
   // Puts the record in the grid at this box, or moves it there.
   void Place(ColliderRecord& rec, GridSlot& slot, const b2AABB& box);
@@ -56,7 +56,7 @@ class TriggerGrid {
     GridSlot* slot;
   };
   using Cells = CellTable<std::vector<Entry>>;
-  static float CellSize(int level) { return kSmallestCell * static_cast<float>(1 << (2 * level)); }
+  static float CellSize(int level) { return kSmallestCell * static_cast<float>(1 << level); }
   static int LevelOf(const b2AABB& box);  // kLevels: oversize, all in cell 0
   static uint64_t CellOf(int level, const b2AABB& box);
   static int32_t CellCoord(float v, float cellSize);

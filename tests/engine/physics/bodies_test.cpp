@@ -8,6 +8,7 @@ namespace {
 struct MotionCase {
   const char* name;
   Body body;
+  bool trigger;
   float gravityScale;
   Vec2 velocity;
   Vec2 after50Steps;  // one second
@@ -15,12 +16,16 @@ struct MotionCase {
 
 TEST_F(PhysicsTest, BodiesMoveByTheirTypeVelocityAndGravityScale) {
   const MotionCase cases[] = {
-      {"kinematic", Body::Kinematic, 1, {2, -1}, {2, -1}},  // gravity never moves kinematic bodies
-      {"dynamic, no gravity by default", Body::Dynamic, 0, {1, 0}, {1, 0}},
-      {"static", Body::Static, 1, {3, 3}, {0, 0}},
+      {"kinematic", Body::Kinematic, true, 1, {2, -1}, {2, -1}},  // gravity never moves kinematic bodies
+      {"kinematic, solid", Body::Kinematic, false, 1, {2, -1}, {2, -1}},
+      // A body may move 2 units a step at most, solid or not.
+      {"kinematic, too fast", Body::Kinematic, true, 0, {300, 0}, {100, 0}},
+      {"kinematic, solid, too fast", Body::Kinematic, false, 0, {300, 0}, {100, 0}},
+      {"dynamic, no gravity by default", Body::Dynamic, true, 0, {1, 0}, {1, 0}},
+      {"static", Body::Static, true, 1, {3, 3}, {0, 0}},
   };
   for (const MotionCase& c : cases) {
-    GameObject& g = Circle(c.name, {0, 0}, 0.1f, true, c.body);
+    GameObject& g = Circle(c.name, {0, 0}, 0.1f, c.trigger, c.body);
     auto& rb = *g.GetComponent<Rigidbody2D>();
     rb.SetGravityScale(c.gravityScale);
     rb.SetVelocity(c.velocity);
@@ -33,6 +38,17 @@ TEST_F(PhysicsTest, BodiesMoveByTheirTypeVelocityAndGravityScale) {
   falling.GetComponent<Rigidbody2D>()->SetGravityScale(1);
   Step(50);
   EXPECT_LT(falling.transform().position().y, -4.0f);
+}
+
+TEST_F(PhysicsTest, AKinematicTriggerTurnedSolidPushesAgain) {
+  GameObject& ram = Circle("ram", {0, 0}, 0.5f, true, Body::Kinematic);
+  ram.GetComponent<Rigidbody2D>()->SetVelocity({5, 0});
+  GameObject& crate = Circle("crate", {3, 0}, 0.5f, false, Body::Dynamic);
+  Step(10);
+  ram.GetComponent<Collider2D>()->SetIsTrigger(false);
+  Step(30);
+  EXPECT_NEAR(ram.transform().position().x, 4, 1e-3f);
+  EXPECT_GT(crate.transform().position().x, 4.5f);  // pushed ahead of it
 }
 
 TEST_F(PhysicsTest, MovePositionLandsExactlyAndKeepsTheVelocity) {
