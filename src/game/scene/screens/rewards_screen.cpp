@@ -33,8 +33,8 @@ using namespace screen_style;
 
 constexpr Color kRibbon{0.86f, 0.24f, 0.22f, 1};
 constexpr Color kRibbonEdge{0.62f, 0.14f, 0.14f, 1};
-constexpr Color kWinTint{0.98f, 0.74f, 0.20f, 0.35f};
-constexpr Color kLoseTint{0.20f, 0.26f, 0.42f, 0.55f};
+constexpr Color kWinTint{0.12f, 0.34f, 0.62f, 0.6f};
+constexpr Color kLoseTint{0.16f, 0.18f, 0.26f, 0.6f};
 constexpr Color kBarBack{0.06f, 0.09f, 0.18f, 1};
 constexpr Color kBarFill{0.99f, 0.76f, 0.18f, 1};
 constexpr Color kMarkerDim{0.45f, 0.50f, 0.62f, 1};
