@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/currency_type.h"
@@ -139,6 +140,10 @@ TEST_F(RewardsScreenTest, TheSequenceUpgradesTheChestOncePerFifthReachedAndThenO
     EXPECT_NEAR(TimesOf("sfx_chestFall")[0], 1.35f, 2 * kFrame);
 
     EXPECT_EQ(Screen().currentChestIndex, c.chest);
+    for (int i = 0; i < BattleOverRewardsPanel::kCheckpointCount; ++i) {
+      const Transform& point = Screen().checkPoints[static_cast<size_t>(i)]->transform();
+      EXPECT_EQ(point.GetChild(0)->gameObject().activeSelf(), i >= c.chest) << "checkpoint " << i << " unreached";
+    }
     EXPECT_EQ(Screen().chestImageOpened->sprite, Chest(c.chest).artOpened);
     EXPECT_TRUE(Screen().chestImageOpened->gameObject().activeSelf()) << "the open clip shows the opened art";
     EXPECT_FALSE(Screen().chestImage->gameObject().activeSelf());

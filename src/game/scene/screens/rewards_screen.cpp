@@ -143,17 +143,15 @@ void AddProgress(Scene& scene, GameObject& panel, BattleOverRewardsPanel& screen
   screen.chestSlider = &slider;
 
   for (size_t i = 0; i < screen.checkPoints.size(); ++i) {
-    RectTransform& point = UiBox(scene, bar.gameObject(), "CheckPoint", Anchor::Centre(), {84, 84});
-    // First child: the unreached marker, over the lit one.
+    // The lit marker is the checkpoint's own face; its first child, the unreached
+    // marker, covers it until the bar gets there.
+    Background& point = UiPanel(scene, bar.gameObject(), "CheckPoint", Anchor::Centre(), {84, 84}, {}, kMarkerLit);
+    point.SetRadiusUniform(42);
     Background& unreached = UiPanel(scene, point.gameObject(), "Unreached", Anchor::Fill(), {}, {}, kMarkerDim);
     unreached.SetRadiusUniform(42);
     unreached.gameObject().GetComponent<RectTransform>()->Stretch();
-    Background& reached = UiPanel(scene, point.gameObject(), "Reached", Anchor::Fill(), {}, {}, kMarkerLit);
-    reached.SetRadiusUniform(42);
-    reached.gameObject().GetComponent<RectTransform>()->Stretch();
-    reached.gameObject().transform().SetSiblingIndex(0);
     Burst(scene, point.gameObject(), "Burst", {84, 84}, 70);
-    screen.checkPoints[i] = &point;
+    screen.checkPoints[i] = point.gameObject().GetComponent<RectTransform>();
   }
   screen.chestSliderProgress =
       &UiLabel(scene, progress, "Percent", "0%", kBodySize, Anchor::Centre(), {400, 90}, {0, -110});
