@@ -37,11 +37,13 @@ constexpr float kChestLead = 0.5f;      // from the title's arrival to the bar's
 constexpr float kPerStepExtra = 0.08f;  // the bar's time per fifth is T plus this
 
 void Play(const std::string& sound, float pitch = 1, float cooldown = -1, float volume = -1) {
-  if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(sound, pitch, cooldown, volume);
+  if (SoundController* sounds = SoundController::Instance())
+    sounds->PlaySound(sound, pitch, cooldown, volume);
 }
 
 Tween Fade(CanvasGroup& group, float to, float duration) {
-  return tween::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, to, duration);
+  return tween::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, to,
+                          duration);
 }
 
 Tween ScaleTo(Transform& t, Vec3 to, float duration, Ease ease = Ease::OutBack) {
@@ -153,7 +155,8 @@ void BattleOverRewardsPanel::ResetScreen() {
   for (int i = 0; i < kCheckpointCount; ++i)
     if (RectTransform* checkpoint = checkPoints[static_cast<size_t>(i)].TryGet()) {
       checkpoint->SetAnchoredPosition(kCheckpointPositions[static_cast<size_t>(i)]);
-      if (checkpoint->transform().childCount() > 0) checkpoint->transform().GetChild(0)->gameObject().SetActive(true);
+      if (checkpoint->transform().childCount() > 0)
+        checkpoint->transform().GetChild(0)->gameObject().SetActive(true);
     }
 
   if (ScreenEffect* confetti = coffetiParicle.TryGet()) confetti->Stop();
@@ -184,7 +187,8 @@ void BattleOverRewardsPanel::PlaySequence(bool isWin, float progression) {
       {battleText.TryGet(), 0.3f}, {winConditionText.TryGet(), 0.5f}, {levelText.TryGet(), 0.7f}};
   for (auto [text, at] : texts)
     if (text) seq.Insert(at * T, ScaleTo(text->transform(), {1, 1, 1}, T));
-  if (GameObject* left = ribbonLeftEdge.TryGet()) seq.Insert(0.5f * T, ScaleTo(left->transform(), {1, 1, 1}, T));
+  if (GameObject* left = ribbonLeftEdge.TryGet())
+    seq.Insert(0.5f * T, ScaleTo(left->transform(), {1, 1, 1}, T));
   if (GameObject* right = ribbonRightEdge.TryGet())
     seq.Insert(0.5f * T, ScaleTo(right->transform(), {-1, 1, 1}, T));
   Ref<BattleOverRewardsPanel> self = *this;
@@ -200,13 +204,14 @@ void BattleOverRewardsPanel::PlaySequence(bool isWin, float progression) {
       const RectTransform* target = titleEndTargetPosition.TryGet();
       const float endY = target ? target->anchoredPosition().y : 0;
       Ref<RectTransform> moved = *rect;
-      seq.Insert(titleAt, tween::To<float>(
-                              [moved] { return moved.TryGet() ? moved->anchoredPosition().y : 0; },
-                              [moved](float y) {
-                                if (RectTransform* r = moved.TryGet()) r->SetAnchoredPosition({r->anchoredPosition().x, y});
-                              },
-                              endY, M)
-                              .SetEase(Ease::InOutBack));
+      seq.Insert(titleAt,
+                 tween::To<float>([moved] { return moved.TryGet() ? moved->anchoredPosition().y : 0; },
+                                  [moved](float y) {
+                                    if (RectTransform* r = moved.TryGet())
+                                      r->SetAnchoredPosition({r->anchoredPosition().x, y});
+                                  },
+                                  endY, M)
+                     .SetEase(Ease::InOutBack));
     }
   if (CanvasGroup* backdrop = (isWin ? winBackgroundGroup : loseBackgroundGroup).TryGet())
     seq.Insert(titleAt, Fade(*backdrop, 1, M));
@@ -273,7 +278,8 @@ void BattleOverRewardsPanel::ChestAnimationSequence(float progression) {
     Play("sfx_chestOpen");
     // The chest's open event fills the loot; should it never come, open it here.
     panel->openFailSafe_ = tween::DelayedCall(kOpenFailSafe, [self] {
-                             if (BattleOverRewardsPanel* screen = self.TryGet()) screen->OnChestOpeneTrigger();
+                             if (BattleOverRewardsPanel* screen = self.TryGet())
+                               screen->OnChestOpeneTrigger();
                            }).SetLink(panel->gameObject());
   });
   seq.SetLink(gameObject());
@@ -339,7 +345,8 @@ void BattleOverRewardsPanel::FillLoot() {
   for (const RewardData& reward : currentRewards) unitsLeft += reward.amount;
   int iconsLeft = std::min(unitsLeft, kMaxRewardIcons);
   cachedRewardParticles.clear();
-  const Vec2 from = rewardsSpawnLocation.TryGet() ? rewardsSpawnLocation->transform().position().xy() : Vec2{};
+  const Vec2 from =
+      rewardsSpawnLocation.TryGet() ? rewardsSpawnLocation->transform().position().xy() : Vec2{};
 
   Random& random = GameRandom();
   while (!currentRewards.empty()) {
@@ -347,8 +354,9 @@ void BattleOverRewardsPanel::FillLoot() {
     RewardData& reward = currentRewards[pick];
     AddLootUnit(reward);
     // Every unit left gets an icon once the icons left are as many.
-    const bool withIcon = iconsLeft > 0 && (iconsLeft >= unitsLeft ||
-                                            random.Value() < static_cast<float>(iconsLeft) / static_cast<float>(unitsLeft));
+    const bool withIcon =
+        iconsLeft > 0 && (iconsLeft >= unitsLeft ||
+                          random.Value() < static_cast<float>(iconsLeft) / static_cast<float>(unitsLeft));
     if (withIcon) {
       const bool gold = reward.rewardType == RewardType::Gold;
       const std::string icon = gold ? goldSprite : CardIcon(reward.index);
@@ -422,6 +430,8 @@ bool BattleOverRewardsPanel::continueEnabled() const {
 }
 
 void BattleOverRewardsPanel::TriggerReturnToMainMenu() {
+  // One press: a second one before the menu takes over would raise the flag again.
+  if (canvasGroup) canvasGroup->blocksRaycasts = false;
   if (returnToMainMenu) returnToMainMenu();
 }
 

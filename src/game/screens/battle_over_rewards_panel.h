@@ -45,8 +45,8 @@ class BattleOverRewardsPanel final : public ComponentOf<BattleOverRewardsPanel, 
   static constexpr float kOpenFailSafe = 2.5f;
 
   // Scene values.
-  Ref<GameObject> rewardsGO;               // parent of the loot rows
-  Ref<GameObject> rewardUIItemPrefab;      // copied under rewardsGO when the rows run out
+  Ref<GameObject> rewardsGO;                             // parent of the loot rows
+  Ref<GameObject> rewardUIItemPrefab;                    // copied under rewardsGO when the rows run out
   std::vector<Ref<BattleOverRewardUIItem>> rewardItems;  // row 0: gold; the rest: cards
   Ref<FeedbackButton> continueBtn;
   std::string goldSprite;
@@ -65,7 +65,7 @@ class BattleOverRewardsPanel final : public ComponentOf<BattleOverRewardsPanel, 
   Ref<UiText> chestSliderProgress;
   std::array<Ref<RectTransform>, kCheckpointCount> checkPoints;  // first child: the unreached marker
   Ref<UiImage> chestImage, chestImageOpened;
-  Ref<Animator> chestAnimator;  // triggers "Upgrade" and "Open"
+  Ref<Animator> chestAnimator;             // triggers "Upgrade" and "Open"
   Ref<AnimationTrigger> animationTrigger;  // the chest animator's two events
   Ref<GameObject> rewardsSpawnLocation;    // world point the icons burst from
   float fadeDuration = 0.05f;
@@ -81,7 +81,8 @@ class BattleOverRewardsPanel final : public ComponentOf<BattleOverRewardsPanel, 
   // Run-time state.
   int currentChestIndex = 0;
   std::vector<RewardData> currentRewards;
-  std::vector<Ref<GameObject>> cachedRewardParticles;  // the icons of the last opening; the menu collects them
+  std::vector<Ref<GameObject>>
+      cachedRewardParticles;  // the icons of the last opening; the menu collects them
 
   void Init() override;
   void Close(float animTime, bool animateFade) override;

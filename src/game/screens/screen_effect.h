@@ -13,9 +13,9 @@ namespace pg {
 
 class ScreenEffect final : public ComponentOf<ScreenEffect> {
  public:
-  bool shower = false;      // pieces fall and loop; otherwise one burst
-  float duration = 0.45f;   // a burst's pop, or one fall of a piece
-  float fallDistance = 0;   // canvas units a piece falls each loop
+  bool shower = false;     // pieces fall and loop; otherwise one burst
+  float duration = 0.45f;  // a burst's pop, or one fall of a piece
+  float fallDistance = 0;  // canvas units a piece falls each loop
 
   void Play();
   void Stop();

@@ -2,6 +2,8 @@
 // sequence in order and on time, the chest's animator driving the upgrades and the
 // opening, the loot rows and icons the opening makes, and the icons' gold reaching
 // the display exactly once the menu has collected them.
+#include "game/screens/battle_over_rewards_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +24,6 @@
 #include "game/progression/chest_controller.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/battle_over_reward_ui_item.h"
-#include "game/screens/battle_over_rewards_panel.h"
 #include "game/screens/currency_panel.h"
 #include "game/screens/screen_effect.h"
 #include "game/ui/feedback_button.h"
@@ -68,7 +69,8 @@ class RewardsScreenTest : public test::SimBattleFixture {
       elapsed_ += kFrame;
       const auto& played = sounds().played();
       for (; heardFrom_ < played.size(); ++heardFrom_)
-        if (played[heardFrom_].name != "sfx_pop") heard.push_back({played[heardFrom_].name, played[heardFrom_].pitch, elapsed_});
+        if (played[heardFrom_].name != "sfx_pop")
+          heard.push_back({played[heardFrom_].name, played[heardFrom_].pitch, elapsed_});
     }
     return Screen().continueEnabled();
   }
@@ -110,11 +112,11 @@ TEST_F(RewardsScreenTest, TheSequenceUpgradesTheChestOncePerFifthReachedAndThenO
     int levelShown;  // with the controller's index at 3
   };
   const Case cases[] = {
-      {0.1f, 0, "FAILED", 4},       // lost early: no checkpoint
-      {0.55f, 2, "FAILED", 4},      // checkpoints 0 and 1
-      {1, 5, "SUCCESSFUL", 3},      // won: the index has already moved on
+      {0.1f, 0, "FAILED", 4},            // lost early: no checkpoint
+      {0.55f, 2, "FAILED", 4},           // checkpoints 0 and 1
+      {1, 5, "SUCCESSFUL", 3},           // won: the index has already moved on
       {0.9999999f, 5, "SUCCESSFUL", 3},  // a win a rounding short of 1 still reaches the fifth
-      {1.7f, 5, "SUCCESSFUL", 3},   // clamped
+      {1.7f, 5, "SUCCESSFUL", 3},        // clamped
   };
   battle->game().currentLevelIndex = 3;
   for (const Case& c : cases) {
@@ -142,7 +144,8 @@ TEST_F(RewardsScreenTest, TheSequenceUpgradesTheChestOncePerFifthReachedAndThenO
     EXPECT_EQ(Screen().currentChestIndex, c.chest);
     for (int i = 0; i < BattleOverRewardsPanel::kCheckpointCount; ++i) {
       const Transform& point = Screen().checkPoints[static_cast<size_t>(i)]->transform();
-      EXPECT_EQ(point.GetChild(0)->gameObject().activeSelf(), i >= c.chest) << "checkpoint " << i << " unreached";
+      EXPECT_EQ(point.GetChild(0)->gameObject().activeSelf(), i >= c.chest)
+          << "checkpoint " << i << " unreached";
     }
     EXPECT_EQ(Screen().chestImageOpened->sprite, Chest(c.chest).artOpened);
     EXPECT_TRUE(Screen().chestImageOpened->gameObject().activeSelf()) << "the open clip shows the opened art";
@@ -164,7 +167,8 @@ TEST_F(RewardsScreenTest, TheOpenEventEnablesTheButtonAndTheFailSafeCoversItsAbs
     Show(0.1f, {{"Gold", RewardType::Gold, 4}});
     Screen().chestAnimator->SetSpeed(animatorPlays ? 1 : 0);
     ASSERT_TRUE(RunUntilContinue());
-    const float opened = animatorPlays ? openTrigger + 0.2f : openTrigger + BattleOverRewardsPanel::kOpenFailSafe;
+    const float opened =
+        animatorPlays ? openTrigger + 0.2f : openTrigger + BattleOverRewardsPanel::kOpenFailSafe;
     EXPECT_NEAR(elapsed(), opened + Screen().defaultAnimationTime, 3 * kFrame);
     ASSERT_EQ(ShownRows().size(), 1u);
     EXPECT_EQ(ShownRows()[0]->amount, 4) << "opened once, though the late event may still come";
@@ -195,18 +199,22 @@ TEST_F(RewardsScreenTest, TheOpeningFillsTheRowsWithEveryUnitAndBurstsOneIconPer
   };
   const Case cases[] = {
       {"more units than icons",
-       {{"Gold", RewardType::Gold, 250}, {"Pebble Popper", RewardType::Card, 3}, {"Boomber", RewardType::Card, 2}},
+       {{"Gold", RewardType::Gold, 250},
+        {"Pebble Popper", RewardType::Card, 3},
+        {"Boomber", RewardType::Card, 2}},
        {{"Gold", 250}, {"Pebble Popper", 3}, {"Boomber", 2}},
        100},
-      {"few units", {{"Gold", RewardType::Gold, 4}, {"Boomber", RewardType::Card, 3}}, {{"Gold", 4}, {"Boomber", 3}}, 7},
+      {"few units",
+       {{"Gold", RewardType::Gold, 4}, {"Boomber", RewardType::Card, 3}},
+       {{"Gold", 4}, {"Boomber", 3}},
+       7},
       {"lines of nothing",
-       {{"Gold", RewardType::Gold, 5}, {"Boomber", RewardType::Card, 0}, {"Pebble Popper", RewardType::Card, -2}},
+       {{"Gold", RewardType::Gold, 5},
+        {"Boomber", RewardType::Card, 0},
+        {"Pebble Popper", RewardType::Card, -2}},
        {{"Gold", 5}},
        5},
-      {"no gold",
-       {{"Gold", RewardType::Gold, 0}, {"Boomber", RewardType::Card, 2}},
-       {{"Boomber", 2}},
-       2},
+      {"no gold", {{"Gold", RewardType::Gold, 0}, {"Boomber", RewardType::Card, 2}}, {{"Boomber", 2}}, 2},
       {"more cards than rows",
        {{"Gold", RewardType::Gold, 1},
         {"Pebble Popper", RewardType::Card, 1},
@@ -270,7 +278,8 @@ TEST_F(RewardsScreenTest, ANewGameOverStartsFromTheFirstChestClosedAndNoRows) {
   EXPECT_EQ(Screen().chestImage->sprite, Chest(0).art);
   EXPECT_FALSE(Screen().chestImageOpened->gameObject().activeSelf());
   ASSERT_TRUE(RunUntilContinue());
-  EXPECT_EQ(Screen().chestImageOpened->sprite, Chest(0).artOpened) << "the first chest opens, not the last one";
+  EXPECT_EQ(Screen().chestImageOpened->sprite, Chest(0).artOpened)
+      << "the first chest opens, not the last one";
 }
 
 // A lost battle through the real flow: the game-over state pays the chest and
@@ -322,7 +331,8 @@ TEST_F(RewardsScreenTest, TheCollectedIconsBringTheGoldDisplayExactlyToTheBalanc
     EXPECT_EQ(ShownGold(), balance);
     EXPECT_EQ(Gold(), balance);
     EXPECT_GT(goldIcons, 0);
-    EXPECT_EQ(display.released(CurrencyType::Gold) - releasedBefore, goldIcons) << "each gold icon landed once";
+    EXPECT_EQ(display.released(CurrencyType::Gold) - releasedBefore, goldIcons)
+        << "each gold icon landed once";
     EXPECT_TRUE(Screen().GetRewardParticles().empty());
     EXPECT_FALSE(PanelController::Instance()->blockerObject->activeSelf());
   }

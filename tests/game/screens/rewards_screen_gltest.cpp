@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "common/content_fixture.h"
+#include "common/gl_fixture.h"
+#include "common/scoped_data_folder.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_text.h"
 #include "game/enemies/wall_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/screens/battle_over_rewards_panel.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
-#include "engine/log/log.h"
-#include "engine/ui/ui_module.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
@@ -85,7 +85,8 @@ class RewardsScreenGl : public test::GlFixture {
     const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
     for (size_t i = 0; i < blocks.size(); ++i) {
       const Rect inside = blocks[i].box.Intersect(window);
-      EXPECT_NEAR(inside.size.x * inside.size.y, blocks[i].box.size.x * blocks[i].box.size.y, 1) << blocks[i].name;
+      EXPECT_NEAR(inside.size.x * inside.size.y, blocks[i].box.size.x * blocks[i].box.size.y, 1)
+          << blocks[i].name;
       for (size_t j = i + 1; j < blocks.size(); ++j) {
         const Rect overlap = blocks[i].box.Intersect(blocks[j].box);
         EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << blocks[i].name << " over " << blocks[j].name;

@@ -64,14 +64,17 @@ ScreenEffect& Shower(Scene& scene, GameObject& parent, std::string_view name, bo
   effect.shower = true;
   effect.duration = confetti ? 2.6f : 1.1f;
   effect.fallDistance = 3100;
-  constexpr std::array<Color, 4> kConfetti{
-      {{0.99f, 0.76f, 0.18f, 1}, {0.30f, 0.78f, 0.33f, 1}, {0.22f, 0.55f, 0.95f, 1}, {0.90f, 0.28f, 0.24f, 1}}};
+  constexpr std::array<Color, 4> kConfetti{{{0.99f, 0.76f, 0.18f, 1},
+                                            {0.30f, 0.78f, 0.33f, 1},
+                                            {0.22f, 0.55f, 0.95f, 1},
+                                            {0.90f, 0.28f, 0.24f, 1}}};
   for (int i = 0; i < 16; ++i) {
     const float x = -600 + 80 * static_cast<float>(i) + (i % 3) * 17.0f;
     const float y = 40 + 190 * static_cast<float>(i % 5);
     const Vec2 size = confetti ? Vec2{26, 40} : Vec2{8, 70};
     UiImage& piece = UiSprite(scene, object, "Piece", "", Anchor::Top(), size, {x, y});
-    piece.color = confetti ? kConfetti[static_cast<size_t>(i) % kConfetti.size()] : Color{0.65f, 0.80f, 1, 0.7f};
+    piece.color =
+        confetti ? kConfetti[static_cast<size_t>(i) % kConfetti.size()] : Color{0.65f, 0.80f, 1, 0.7f};
   }
   object.SetActive(false);
   return effect;
@@ -92,19 +95,21 @@ ScreenEffect& Burst(Scene& scene, GameObject& parent, std::string_view name, Vec
 void AddTitle(Scene& scene, GameObject& panel, BattleOverRewardsPanel& screen) {
   GameObject& title = UiBox(scene, panel, "TitlePanel", Anchor::Centre(), {1320, 480}).gameObject();
   screen.titlePanel = &Group(title);
-  screen.titleEndTargetPosition = &UiBox(scene, panel, "TitleEndTarget", Anchor::Centre(), {1320, 480}, {0, 1000});
+  screen.titleEndTargetPosition =
+      &UiBox(scene, panel, "TitleEndTarget", Anchor::Centre(), {1320, 480}, {0, 1000});
 
-  screen.battleText = &UiLabel(scene, title, "BattleText", "BATTLE", kBodySize, Anchor::Centre(), {800, 90},
-                               {0, 170});
-  Background& left = UiPanel(scene, title, "RibbonLeftEdge", Anchor::Centre(), {200, 150}, {-470, -30}, kRibbonEdge);
+  screen.battleText =
+      &UiLabel(scene, title, "BattleText", "BATTLE", kBodySize, Anchor::Centre(), {800, 90}, {0, 170});
+  Background& left =
+      UiPanel(scene, title, "RibbonLeftEdge", Anchor::Centre(), {200, 150}, {-470, -30}, kRibbonEdge);
   Background& right =
       UiPanel(scene, title, "RibbonRightEdge", Anchor::Centre(), {200, 150}, {470, -30}, kRibbonEdge);
   Background& ribbon = UiPanel(scene, title, "RibbonMain", Anchor::Centre(), {900, 190}, {0, 0}, kRibbon);
   screen.ribbonLeftEdge = &left.gameObject();
   screen.ribbonRightEdge = &right.gameObject();
   screen.ribbonMain = &ribbon.gameObject();
-  screen.winConditionText =
-      &UiLabel(scene, title, "WinConditionText", "SUCCESSFUL", kTitleSize, Anchor::Centre(), {860, 150}, {0, 0});
+  screen.winConditionText = &UiLabel(scene, title, "WinConditionText", "SUCCESSFUL", kTitleSize,
+                                     Anchor::Centre(), {860, 150}, {0, 0});
   screen.levelText =
       &UiLabel(scene, title, "LevelText", "LEVEL 1", kBodySize, Anchor::Centre(), {800, 90}, {0, -170});
   screen.sparkParticle = &Burst(scene, title, "Sparks", {900, 300}, 420);
@@ -112,14 +117,16 @@ void AddTitle(Scene& scene, GameObject& panel, BattleOverRewardsPanel& screen) {
 
 void AddChest(ScreenParts& parts, GameObject& panel, BattleOverRewardsPanel& screen) {
   Scene& scene = parts.scene;
-  GameObject& chestPanel = UiBox(scene, panel, "ChestPanel", Anchor::Centre(), {600, 540}, {0, 200}).gameObject();
+  GameObject& chestPanel =
+      UiBox(scene, panel, "ChestPanel", Anchor::Centre(), {600, 540}, {0, 200}).gameObject();
   GameObject& chest = UiBox(scene, chestPanel, "Chest", Anchor::Centre(), {560, 510}).gameObject();
   screen.chestImage = &UiSprite(scene, chest, "Closed", "chest_0_closed", Anchor::Fill(), {});
   screen.chestImageOpened = &UiSprite(scene, chest, "Opened", "chest_0_open", Anchor::Fill(), {});
   screen.chestImageOpened->gameObject().SetActive(false);
   screen.animationTrigger = &chest.AddComponent<AnimationTrigger>();
   Animator& animator = chest.AddComponent<Animator>();
-  if (const AnimControllerAsset* asset = parts.content ? parts.content->Find<AnimControllerAsset>("chest") : nullptr)
+  if (const AnimControllerAsset* asset =
+          parts.content ? parts.content->Find<AnimControllerAsset>("chest") : nullptr)
     animator.SetController(asset->controller);
   screen.chestAnimator = &animator;
   screen.chestPanel = &chestPanel;
@@ -127,7 +134,8 @@ void AddChest(ScreenParts& parts, GameObject& panel, BattleOverRewardsPanel& scr
 }
 
 void AddProgress(Scene& scene, GameObject& panel, BattleOverRewardsPanel& screen) {
-  GameObject& progress = UiBox(scene, panel, "ProgressPanel", Anchor::Centre(), {1000, 300}, {0, -250}).gameObject();
+  GameObject& progress =
+      UiBox(scene, panel, "ProgressPanel", Anchor::Centre(), {1000, 300}, {0, -250}).gameObject();
   screen.progressPanel = &Group(progress, 0);
 
   UiPanel(scene, progress, "BarBack", Anchor::Centre(), {kBarWidth + 40, 90}, {0, 0}, kBarBack);
@@ -145,9 +153,11 @@ void AddProgress(Scene& scene, GameObject& panel, BattleOverRewardsPanel& screen
   for (size_t i = 0; i < screen.checkPoints.size(); ++i) {
     // The lit marker is the checkpoint's own face; its first child, the unreached
     // marker, covers it until the bar gets there.
-    Background& point = UiPanel(scene, bar.gameObject(), "CheckPoint", Anchor::Centre(), {84, 84}, {}, kMarkerLit);
+    Background& point =
+        UiPanel(scene, bar.gameObject(), "CheckPoint", Anchor::Centre(), {84, 84}, {}, kMarkerLit);
     point.SetRadiusUniform(42);
-    Background& unreached = UiPanel(scene, point.gameObject(), "Unreached", Anchor::Fill(), {}, {}, kMarkerDim);
+    Background& unreached =
+        UiPanel(scene, point.gameObject(), "Unreached", Anchor::Fill(), {}, {}, kMarkerDim);
     unreached.SetRadiusUniform(42);
     unreached.gameObject().GetComponent<RectTransform>()->Stretch();
     Burst(scene, point.gameObject(), "Burst", {84, 84}, 70);
@@ -184,7 +194,9 @@ void AddLoot(Scene& scene, GameObject& panel, BattleOverRewardsPanel& screen) {
   layout.childAlignment = ChildAlignment::MiddleCenter;
   screen.rewardsGO = &rows.gameObject();
   // Gold and the most cards a chest spreads its pieces over.
-  for (int i = 0; i < 4; ++i) screen.rewardItems.emplace_back(RewardRow(scene, rows.gameObject(), false).GetComponent<BattleOverRewardUIItem>());
+  for (int i = 0; i < 4; ++i)
+    screen.rewardItems.emplace_back(
+        RewardRow(scene, rows.gameObject(), false).GetComponent<BattleOverRewardUIItem>());
   screen.rewardUIItemPrefab = &RewardRow(scene, rows.gameObject(), true);
 }
 
