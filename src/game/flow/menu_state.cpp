@@ -71,13 +71,11 @@ void IMenu::OnEnter() {
   if (cards)
     if (const CardData* unlocked = cards->UnlockCardFromLevel(level)) {
       RevealNewCard(unlocked->id);
-      if (cards->GetNumberOfUnlockedWeapons() == kWeaponsForEquipTutorial)
-        QueueTutorial(TutorialController::kEquipWeapon);
+      if (cards->GetNumberOfUnlockedWeapons() == kWeaponsForEquipTutorial) QueueTutorial(TutorialController::kEquipWeapon);
     }
   int requiredGold = 0;
   const CurrencyController* bank = CurrencyController::Instance();
-  if (cards && bank && cards->CanUpgradeAny(requiredGold) &&
-      bank->GetAmount(CurrencyType::Gold) >= requiredGold)
+  if (cards && bank && cards->CanUpgradeAny(requiredGold) && bank->GetAmount(CurrencyType::Gold) >= requiredGold)
     QueueTutorial(TutorialController::kUpgradeWeapon);
   QueueTutorial(TutorialController::kEnterBattle);
 
@@ -86,8 +84,7 @@ void IMenu::OnEnter() {
 }
 
 void IMenu::RevealNewCard(const std::string& cardId) {
-  if (PanelController* panels = PanelController::Instance())
-    panels->OpenSinglePanel<NewContentUnlockedPanel>();
+  if (PanelController* panels = PanelController::Instance()) panels->OpenSinglePanel<NewContentUnlockedPanel>();
   WithPanel<NewContentUnlockedPanel>(this, [&](NewContentUnlockedPanel& p) { p.SetData(cardId); });
 }
 
