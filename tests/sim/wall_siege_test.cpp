@@ -18,7 +18,7 @@
 #include "engine/nav/nav_agent.h"
 #include "game/content/enemy_data.h"
 #include "game/content/level_data.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/enemies/health_manager.h"

@@ -15,7 +15,7 @@
 #include "game/core/base_pool.h"
 #include "game/effects/sound_controller.h"
 #include "game/effects/vibrations.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/enemies/booked_shot.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/enemies/health_bar.h"

@@ -2,7 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "game/content/enemy_data.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/wall_controller.h"
 

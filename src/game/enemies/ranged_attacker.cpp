@@ -2,7 +2,7 @@
 
 #include "game/content/enemy_data.h"
 #include "game/core/pool_controller.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_projectile_pool.h"
 

@@ -1,19 +1,50 @@
 #include "game/flow/menu_state.h"
 
+#include "engine/routine/routine.h"
+#include "engine/tween/tween_await.h"
 #include "game/core/currency_type.h"
 #include "game/flow/battle_stage.h"
 #include "game/flow/flow_screens.h"
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/battle_over_rewards_panel.h"
 #include "game/screens/currency_panel.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/navigation_panel.h"
 #include "game/screens/new_content_unlocked_panel.h"
 #include "game/screens/options_panel.h"
 #include "game/tutorials/tutorial_controller.h"
+#include "game/vfx/battle_over_reward_particle.h"
 
 namespace pg {
+namespace {
+
+constexpr float kCollectDelay = 0.5f;
+
+// The icons the rewards screen scattered fly to their counters, with input held
+// off; the list is emptied once they have landed, and the gold display then
+// matches the balance whatever share of it the icons carried.
+Routine CollectRewards(Ref<BattleOverRewardsPanel> screen) {
+  if (HomePanel* home = PanelController::GetPanel<HomePanel>()) home->PlayInAnimation(true);
+  PanelController* panels = PanelController::Instance();
+  if (panels) panels->ToggleBlockerObject(true);
+  co_await WaitSeconds(kCollectDelay);
+  Sequence flights = tween::MakeSequence();
+  if (BattleOverRewardsPanel* rewards = screen.TryGet())
+    for (const Ref<GameObject>& icon : rewards->GetRewardParticles())
+      if (GameObject* object = icon.TryGet())
+        if (auto* particle = object->GetComponent<BattleOverRewardParticle>())
+          if (Tween flight = particle->BuildCollectTween(); flight.IsActive()) flights.Insert(0, flight);
+  flights.OnComplete([screen] {
+    if (BattleOverRewardsPanel* rewards = screen.TryGet()) rewards->GetRewardParticles().clear();
+    if (PanelController* p = PanelController::Instance()) p->ToggleBlockerObject(false);
+  });
+  co_await WaitForCompletion(flights);
+  if (CurrencyController* bank = CurrencyController::Instance()) bank->ResetShown(CurrencyType::Gold);
+}
+
+}  // namespace
 
 void IMenu::Init(GameflowStatePropertiesManager* /*gameflowStatePropertiesManager*/) {
   taskQueue = GetComponent<TaskQueue>();
@@ -25,9 +56,14 @@ void IMenu::OnEnter() {
   WithPanel<CurrencyPanel>(this, [](CurrencyPanel& p) { p.FilterVisibleCurrencies({CurrencyType::Gold}); });
   PlayFlowMusic("music_menu");
   OpenPanelSet({typeid(NavigationPanel), typeid(HomePanel), typeid(OptionsPanel)}, this);
-  // No reward icons fly to the display: it catches up with the chest's gold at once.
-  WithPanel<HomePanel>(this, [](HomePanel& p) { p.PlayInAnimation(false); });
-  if (CurrencyController* bank = CurrencyController::Instance()) bank->ResetShown(CurrencyType::Gold);
+  BattleOverRewardsPanel* rewards = PanelController::GetPanel<BattleOverRewardsPanel>();
+  if (rewards && !rewards->GetRewardParticles().empty() && taskQueue) {
+    taskQueue->EnqueueTask(CollectRewards(*rewards));
+  } else {
+    // No icons on their way: the display catches up with the chest's gold at once.
+    WithPanel<HomePanel>(this, [](HomePanel& p) { p.PlayInAnimation(false); });
+    if (CurrencyController* bank = CurrencyController::Instance()) bank->ResetShown(CurrencyType::Gold);
+  }
 
   GameController* game = GameController::Instance();
   const int level = game ? game->currentLevelIndex : 0;

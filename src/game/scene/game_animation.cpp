@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/scene/enemy_relay_operations.h"
 
 namespace pg {

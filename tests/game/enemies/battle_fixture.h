@@ -28,7 +28,7 @@
 #include "game/content/so_holder.h"
 #include "game/content/wave_archetype.h"
 #include "game/effects/sound_controller.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/enemies/armed_board.h"
 #include "game/enemies/booked_shot.h"
 #include "game/enemies/enemy.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/content/enemy_data.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_projectile.h"
 #include "game/enemies/melee_attacker.h"

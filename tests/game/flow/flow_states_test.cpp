@@ -220,7 +220,7 @@ TEST_F(FlowStatesTest, GameOverClearsTheBattleAndLeavingItRestoresTheWall) {
     EXPECT_TRUE(Screen<CurrencyPanel>().coinPanelHidden);
     Frames(1);
     EXPECT_EQ(Open(), Types{typeid(BattleOverRewardsPanel)});
-    EXPECT_EQ(Screen<BattleOverRewardsPanel>().percentCompleted, game.percentCompleted);
+    EXPECT_EQ(Screen<BattleOverRewardsPanel>().progression(), game.percentCompleted);
 
     game.ReturnToMainMenu();
     Frames(1);

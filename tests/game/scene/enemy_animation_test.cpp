@@ -10,7 +10,7 @@
 #include "engine/service/current_services.h"
 #include "game/content/anim_operation_kinds.h"
 #include "game/content/content_database.h"
-#include "game/enemies/animation_trigger.h"
+#include "game/effects/animation_trigger.h"
 #include "game/scene/game_animation.h"
 #include "game/scene/game_components.h"
 
