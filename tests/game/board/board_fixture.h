@@ -38,6 +38,7 @@
 #include "game/scene/battle_field_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_scene.h"
+#include "common/setup_panel_widgets.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/weapons/shooter_controller.h"
@@ -79,6 +80,7 @@ class BoardFixture : public SceneFixture {
     board->selectionSprites = {"cell_select", "cell_select_extension"};
     board->selectionSpritesError = {"cell_select_error", "cell_select_error_extension"};
     panel = &scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
+    testing::GiveSetupPanelWidgets(scene, *panel);
     shop->buildingSetupPanel = panel;
     shop->buildingSpawnParent = &scene.CreateObject("Buildings", &root);
     for (int i = 0; i < 3; ++i) {
