@@ -32,8 +32,10 @@ constexpr float kSidePad = 60;
 constexpr float kBottomPad = 70;
 constexpr Vec2 kBattleButton{560, 210};
 constexpr Vec2 kSideButton{300, 210};
+constexpr float kHeaderY = -330;  // the wave pill's and the coin pill's centre, from the top edge
+constexpr Vec2 kCoinPill{300, 120};
 constexpr float kPriceBelowSlot = 120;  // a price label's centre below its shop slot's centre
-constexpr float kTrashIconAboveSlot = 150;
+constexpr Vec2 kTrashIcon{62, 62};  // the size of the can drawn on the trash plate
 constexpr Color kDim{0.02f, 0.04f, 0.10f, 0.6f};
 constexpr Color kBannerRed{0.78f, 0.16f, 0.16f, 0.95f};
 
@@ -108,7 +110,7 @@ SimplePopup& Popup(ScreenParts& parts, GameObject& parent, const std::string& na
 void AddHeader(ScreenParts& parts) {
   InGameGeneralPanel& header = AddPanelObject<InGameGeneralPanel>(parts, "InGameGeneralPanel");
   GameObject& panel = header.gameObject();
-  Background& pill = UiPanel(parts.scene, panel, "WavePill", Anchor::Top(), {520, 130}, {0, -330});
+  Background& pill = UiPanel(parts.scene, panel, "WavePill", Anchor::Top(), {520, 130}, {0, kHeaderY});
   pill.raycastTarget = false;
   header.waveNumberText =
       &UiLabel(parts.scene, pill.gameObject(), "WaveNumber", "Wave 1/1", style::kBodySize, Anchor::Fill(), {});
@@ -166,13 +168,13 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
   });
   setup.reRollButton = &reroll;
 
-  // The coin balance, above the reroll button.
-  Background& coins = UiPanel(scene, panel, "Coins", Anchor::Point({1, 0}), {300, 110},
-                              {-kSidePad - 150, kBottomPad + kSideButton.y + 95});
+  // The coin balance at the top left, level with the header's wave pill.
+  Background& coins = UiPanel(scene, panel, "Coins", Anchor::Point({0, 1}), kCoinPill,
+                              {kSidePad + kCoinPill.x / 2, kHeaderY});
   coins.raycastTarget = false;
-  UiSprite(scene, coins.gameObject(), "Icon", "icon_coin", Anchor::Point({0, 0.5f}), {80, 80}, {60, 0});
+  UiSprite(scene, coins.gameObject(), "Icon", "coin", Anchor::Point({0, 0.5f}), {96, 96}, {64, 0});
   setup.currencyText = &UiLabel(scene, coins.gameObject(), "Amount", "0", style::kBodySize,
-                                Anchor::Point({0, 0.5f}), {190, 100}, {195, 0});
+                                Anchor::Point({0, 0.5f}), {kCoinPill.x - 130, kCoinPill.y}, {120 + (kCoinPill.x - 130) / 2, 0});
 
   // Prices under the shop slots, the trash icon and refund over the trash.
   const BuildingShopController* shop = parts.root.GetComponentInChildren<BuildingShopController>(true);
@@ -185,19 +187,19 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
     box.gameObject().SetActive(false);
   }
   const Ref<GameObject> trash = shop ? shop->trashSlot : Ref<GameObject>();
-  RectTransform& trashHolder =
-      WorldBox(parts, panel, "Trash", {160, 160}, trash, {0, kTrashIconAboveSlot});
-  setup.trashIcon = &UiSprite(scene, trashHolder.gameObject(), "TrashIcon", "ui_trash_icon", Anchor::Centre(),
-                              {110, 110});
-  RectTransform& refundBox =
-      WorldBox(parts, panel, "Refund", {300, 90}, trash, {0, kTrashIconAboveSlot + BuildingSetupPanel::kTrashRaise + 130});
+  // At rest the icon covers the can drawn on the trash plate; it lifts out of it.
+  RectTransform& trashHolder = WorldBox(parts, panel, "Trash", kTrashIcon, trash, {});
+  setup.trashIcon =
+      &UiSprite(scene, trashHolder.gameObject(), "TrashIcon", "ui_trash_icon", Anchor::Centre(), kTrashIcon);
+  // The refund shows where a slot shows its price.
+  RectTransform& refundBox = WorldBox(parts, panel, "Refund", {220, 90}, trash, {0, -kPriceBelowSlot});
   UiText& refund = refundBox.gameObject().AddComponent<UiText>();
   refund.SetFontSize(style::kBodySize);
   setup.refundPriceText = &refund;
   refundBox.gameObject().SetActive(false);
 
   setup.noWeaponsPopup = &Popup(parts, panel, "NoWeaponsPopup", "Feed a weapon with liquid first!",
-                                Anchor::Bottom(), {1000, 130}, {0, kBottomPad + kBattleButton.y + 110});
+                                Anchor::Bottom(), {1000, 130}, {0, kBottomPad + kBattleButton.y + 170});
   setup.stackPopup = &Popup(parts, panel, "StackPopup", "Can't stack these!", Anchor::Point({0, 0}), {600, 110}, {});
 }
 
@@ -218,7 +220,7 @@ void AddStartBattleWarning(ScreenParts& parts, const SetupScreenLinks& links) {
   Scene& scene = parts.scene;
   UiLabel(scene, card, "Body", "You still hold", style::kBodySize, Anchor::Top(), {1000, 90}, {0, -260});
   warning.coinsText = &UiLabel(scene, card, "Coins", "", style::kTitleSize, Anchor::Top(), {1000, 130}, {0, -380});
-  UiLabel(scene, card, "Hint", "Spend them on the board before the wave?", style::kSmallSize, Anchor::Top(),
+  UiLabel(scene, card, "Hint", "Spend them on the board first?", style::kSmallSize, Anchor::Top(),
           {1000, 80}, {0, -500});
   Ref<StartBattleWarningPanel> self = &warning;
   FeedbackButton& keep = UiButton(scene, card, "KeepBuildingButton", "Build", Anchor::Bottom(), {440, 180},
