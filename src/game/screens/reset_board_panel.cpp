@@ -6,6 +6,7 @@ namespace pg {
 
 void ResetBoardPanel::Open(float animTime, bool /*animateFade*/) {
   inputBlock_.Hold(links);
+  DrawOverOtherScreens(gameObject());
   Panel::Open(animTime, true);
 }
 

@@ -5,6 +5,9 @@
 // and does nothing.
 #include <functional>
 
+#include "engine/object/game_object.h"
+#include "engine/ui/rect_transform.h"
+
 namespace pg {
 
 struct SetupScreenLinks {
@@ -55,5 +58,12 @@ class HeldInputBlock {
  private:
   bool held_ = false;
 };
+
+// Moves a modal screen's object after its siblings, so it draws over every screen
+// built after it (the battle HUD, the currency display).
+inline void DrawOverOtherScreens(GameObject& screen) {
+  screen.transform().SetAsLastSibling();
+  RectTransform::MarkStructureDirty();
+}
 
 }  // namespace pg

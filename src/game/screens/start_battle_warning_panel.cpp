@@ -10,6 +10,7 @@ namespace pg {
 
 void StartBattleWarningPanel::Open(float animTime, bool animateFade) {
   inputBlock_.Hold(links);
+  DrawOverOtherScreens(gameObject());
   Panel::Open(animTime, animateFade);
   const CurrencyController* bank = CurrencyController::Instance();
   if (UiText* label = coinsText.TryGet())

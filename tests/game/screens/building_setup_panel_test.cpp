@@ -148,6 +148,18 @@ TEST_F(BuildingSetupPanelTest, TheResetConfirmationResetsTheBattleOrCancels) {
   EXPECT_FALSE(game->IsPlayerInputBlocked());
 }
 
+// The battle HUD and the currency display are built after the setup screens; a
+// modal still lies over them.
+TEST_F(BuildingSetupPanelTest, AModalTakesPressesOverTheScreensBuiltAfterIt) {
+  ImageBox("ScreenBuiltLater", canvas->size() * 0.5f, canvas->size());
+  OpenSetup();
+  setup->OpenResetBoardPanel();
+  RunSeconds(0.3f);
+  ui.UpdateLayout();
+  const RectTransform& cancel = *Button("CancelButton").GetComponent<RectTransform>();
+  EXPECT_EQ(HitAt(cancel.rootMatrix().Apply(cancel.rect().center())), "CancelButton");
+}
+
 struct ShownText {
   const char* name;
   std::function<void(BuildingSetupPanel&)> act;
