@@ -38,7 +38,8 @@ inline void GiveSetupPanelWidgets(Scene& scene, BuildingSetupPanel& panel) {
     panel.priceText[i] = &AddLabel(scene, root, "Price " + std::to_string(i));
     panel.priceText[i]->gameObject().SetActive(false);
   }
-  for (auto [button, name] : {std::pair{&panel.reRollButton, "ReRollButton"}, {&panel.battleButton, "BattleButton"}}) {
+  for (auto [button, name] :
+       {std::pair{&panel.reRollButton, "ReRollButton"}, {&panel.battleButton, "BattleButton"}}) {
     GameObject& object = scene.CreateObject(name, &root);
     object.AddComponent<RectTransform>();
     *button = &object.AddComponent<FeedbackButton>();

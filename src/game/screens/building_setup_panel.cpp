@@ -35,7 +35,8 @@ int Coins() {
 
 Color DefaultColor(PanelController::DefaultColors which) {
   const PanelController* panels = PanelController::Instance();
-  return panels ? panels->GetDefaultColor(which) : (which == PanelController::DefaultColors::Red ? kPureRed : kWhite);
+  return panels ? panels->GetDefaultColor(which)
+                : (which == PanelController::DefaultColors::Red ? kPureRed : kWhite);
 }
 
 void SetLabel(const Ref<UiText>& label, const std::string& text) {
@@ -53,7 +54,8 @@ Tween AnchoredY(RectTransform& rect, float end, float duration) {
   Ref<RectTransform> ref = &rect;
   return tween::To<float>([ref] { return ref ? ref->anchoredPosition().y : 0.0f; },
                           [ref](float y) {
-                            if (RectTransform* r = ref.TryGet()) r->SetAnchoredPosition({r->anchoredPosition().x, y});
+                            if (RectTransform* r = ref.TryGet())
+                              r->SetAnchoredPosition({r->anchoredPosition().x, y});
                           },
                           end, duration)
       .SetTarget(rect);
@@ -84,7 +86,8 @@ void BuildingSetupPanel::Init() {
       if (BuildingSetupPanel* panel = self.TryGet()) panel->UpdateCurrency(type);
     });
   else
-    log::Warning("BuildingSetupPanel: no CurrencyController; the coin label will not follow the balance", this);
+    log::Warning("BuildingSetupPanel: no CurrencyController; the coin label will not follow the balance",
+                 this);
 }
 
 void BuildingSetupPanel::Open(float animTime, bool /*animateFade*/) {
@@ -106,7 +109,8 @@ void BuildingSetupPanel::Open(float animTime, bool /*animateFade*/) {
 }
 
 void BuildingSetupPanel::Close(float animTime, bool /*animateFade*/) {
-  if (InGameGeneralPanel* header = PanelController::GetPanel<InGameGeneralPanel>()) header->HideBossIncomingUI();
+  if (InGameGeneralPanel* header = PanelController::GetPanel<InGameGeneralPanel>())
+    header->HideBossIncomingUI();
   StopCount();
   Panel::Close(animTime, true);
 }
@@ -120,7 +124,8 @@ BuildingSetupPanel::LastWaveBanner BuildingSetupPanel::BannerFor(int waveIndex, 
 
 void BuildingSetupPanel::SetReRollButton(int price) {
   if (FeedbackButton* button = reRollButton.TryGet())
-    if (UiText* label = FirstChildLabel(*button)) label->SetText(Helper::FormatPrice(price, CurrencyType::Coin));
+    if (UiText* label = FirstChildLabel(*button))
+      label->SetText(Helper::FormatPrice(price, CurrencyType::Coin));
 }
 
 void BuildingSetupPanel::ColorRerollLabel(Color color) const {
@@ -142,7 +147,8 @@ void BuildingSetupPanel::SetCost(int index, int price) {
   label->gameObject().SetActive(true);
   const CurrencyController* bank = CurrencyController::Instance();
   const bool affordable = bank && bank->HasEnough(price, CurrencyType::Coin);
-  label->color = DefaultColor(affordable ? PanelController::DefaultColors::Normal : PanelController::DefaultColors::Red);
+  label->color =
+      DefaultColor(affordable ? PanelController::DefaultColors::Normal : PanelController::DefaultColors::Red);
 }
 
 void BuildingSetupPanel::OnBuildingPurchased(int index) {
@@ -205,10 +211,12 @@ void BuildingSetupPanel::UpdateButtons() {
 }
 
 BuildingSetupPanel::BattlePress BuildingSetupPanel::JudgeBattlePress(bool battleLocked, bool hasActiveWeapon,
-                                                                     int coins, int levelIndex, bool warnedBefore) {
+                                                                     int coins, int levelIndex,
+                                                                     bool warnedBefore) {
   if (battleLocked) return BattlePress::Refused;
   if (!hasActiveWeapon) return BattlePress::NoWeapons;
-  if (coins >= kWarnCoins && levelIndex >= kFirstWarnedLevel && levelIndex <= kLastWarnedLevel && !warnedBefore)
+  if (coins >= kWarnCoins && levelIndex >= kFirstWarnedLevel && levelIndex <= kLastWarnedLevel &&
+      !warnedBefore)
     return BattlePress::Warning;
   return BattlePress::StartWave;
 }
@@ -226,7 +234,8 @@ void BuildingSetupPanel::StartBattle() {
       return;
     case BattlePress::Warning:
       oncePerSession = true;
-      if (PanelController* panels = PanelController::Instance()) panels->OpenSinglePanel<StartBattleWarningPanel>();
+      if (PanelController* panels = PanelController::Instance())
+        panels->OpenSinglePanel<StartBattleWarningPanel>();
       return;
     case BattlePress::StartWave:
       links.StartWave();

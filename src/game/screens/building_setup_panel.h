@@ -38,7 +38,7 @@ class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
   enum class BattlePress { Refused, NoWeapons, Warning, StartWave };
 
   std::array<Ref<UiText>, 3> priceText;  // by the shop's slot index
-  Ref<FeedbackButton> reRollButton;     // its first child label shows the price
+  Ref<FeedbackButton> reRollButton;      // its first child label shows the price
   Ref<FeedbackButton> battleButton;
   Ref<UiImage> trashIcon;
   Ref<UiText> refundPriceText;

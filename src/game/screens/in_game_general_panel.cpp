@@ -28,9 +28,11 @@ void InGameGeneralPanel::HideBossIncomingUI() {
   if (!banner || !banner->gameObject().activeInHierarchy()) return;
   Ref<CanvasGroup> ref = banner;
   tween::Kill(*banner);
-  tween::To<float>(
-      [ref] { return ref ? ref->alpha : 0.0f; }, [ref](float a) { if (ref) ref->alpha = a; }, 0,
-      kBannerFadeSeconds)
+  tween::To<float>([ref] { return ref ? ref->alpha : 0.0f; },
+                   [ref](float a) {
+                     if (ref) ref->alpha = a;
+                   },
+                   0, kBannerFadeSeconds)
       .SetTarget(*banner)
       .OnComplete([ref] {
         if (CanvasGroup* g = ref.TryGet()) g->gameObject().SetActive(false);

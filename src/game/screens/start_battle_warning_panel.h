@@ -22,7 +22,7 @@ class StartBattleWarningPanel final : public ComponentOf<StartBattleWarningPanel
   void Open(float animTime, bool animateFade) override;
   void Close(float animTime, bool animateFade) override;
 
-  void StartWave();  // the start button
+  void StartWave();   // the start button
   void ForceClose();  // the keep-building button
 
   bool HoldsInputBlock() const { return inputBlock_.held(); }

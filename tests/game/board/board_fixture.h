@@ -10,6 +10,7 @@
 
 #include "common/content_fixture.h"
 #include "common/scene_fixture.h"
+#include "common/setup_panel_widgets.h"
 #include "engine/content/prefab_factory.h"
 #include "engine/input/pointer.h"
 #include "engine/input/scripted_pointer.h"
@@ -38,7 +39,6 @@
 #include "game/scene/battle_field_scene.h"
 #include "game/scene/content_scene.h"
 #include "game/scene/game_scene.h"
-#include "common/setup_panel_widgets.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/weapons/shooter_controller.h"

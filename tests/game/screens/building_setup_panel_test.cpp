@@ -169,18 +169,22 @@ struct ShownText {
 
 TEST_F(BuildingSetupPanelTest, TheScreenShowsPricesRefundsAndTheWaveLabel) {
   header->levelWaveCount = [] { return 5; };
-  auto price = [](int i) { return [i](BuildingSetupPanel& p) { return p.priceText[static_cast<size_t>(i)].TryGet(); }; };
+  auto price = [](int i) {
+    return [i](BuildingSetupPanel& p) { return p.priceText[static_cast<size_t>(i)].TryGet(); };
+  };
   auto reroll = [](BuildingSetupPanel& p) -> const UiText* { return &test::FirstLabel(*p.reRollButton); };
   auto refund = [](BuildingSetupPanel& p) { return p.refundPriceText.TryGet(); };
   const ShownText cases[] = {
       {"slot 0's price", [](BuildingSetupPanel& p) { p.SetCost(0, 25); }, price(0), "<sprite name=Coin> 25"},
       {"slot 2's price", [](BuildingSetupPanel& p) { p.SetCost(2, 3); }, price(2), "<sprite name=Coin> 3"},
-      {"a bought slot hides its price", [](BuildingSetupPanel& p) { p.SetCost(1, 6), p.OnBuildingPurchased(1); },
-       price(1), ""},
+      {"a bought slot hides its price",
+       [](BuildingSetupPanel& p) { p.SetCost(1, 6), p.OnBuildingPurchased(1); }, price(1), ""},
       {"a slot offered again shows it", [](BuildingSetupPanel& p) { p.SetCost(1, 9); }, price(1),
        "<sprite name=Coin> 9"},
-      {"the reroll price", [](BuildingSetupPanel& p) { p.SetReRollButton(11); }, reroll, "<sprite name=Coin> 11"},
-      {"the refund over the trash", [](BuildingSetupPanel& p) { p.OpenTrash(8); }, refund, "<sprite name=Coin> 8"},
+      {"the reroll price", [](BuildingSetupPanel& p) { p.SetReRollButton(11); }, reroll,
+       "<sprite name=Coin> 11"},
+      {"the refund over the trash", [](BuildingSetupPanel& p) { p.OpenTrash(8); }, refund,
+       "<sprite name=Coin> 8"},
       {"no refund once the trash closes", [](BuildingSetupPanel& p) { p.CloseTrash(); }, refund, ""},
       {"the first wave", [this](BuildingSetupPanel&) { header->UpdateWaveNum(0); },
        [this](BuildingSetupPanel&) { return header->waveNumberText.TryGet(); }, "Wave 1/5"},

@@ -62,9 +62,7 @@ class SetupScreenFixture : public UiFixture {
     script.Tap(r.rootMatrix().Apply(r.rect().center()));
     RunFrames(2);
   }
-  FeedbackButton& Button(const char* name) const {
-    return *scene.Find(name)->GetComponent<FeedbackButton>();
-  }
+  FeedbackButton& Button(const char* name) const { return *scene.Find(name)->GetComponent<FeedbackButton>(); }
   bool WaveStartRaised() const { return game->gameFlowStateMachine()->flowSPM()->OnWaveStart; }
   void ClearWaveStart() const { game->gameFlowStateMachine()->flowSPM()->OnWaveStart = false; }
   void SetCoins(int coins) { bank->OverrideAmount(coins, CurrencyType::Coin, false); }

@@ -35,7 +35,7 @@ constexpr Vec2 kSideButton{300, 210};
 constexpr float kHeaderY = -330;  // the wave pill's and the coin pill's centre, from the top edge
 constexpr Vec2 kCoinPill{300, 120};
 constexpr float kPriceBelowSlot = 120;  // a price label's centre below its shop slot's centre
-constexpr Vec2 kTrashIcon{62, 62};  // the size of the can drawn on the trash plate
+constexpr Vec2 kTrashIcon{62, 62};      // the size of the can drawn on the trash plate
 constexpr Color kDim{0.02f, 0.04f, 0.10f, 0.6f};
 constexpr Color kBannerRed{0.78f, 0.16f, 0.16f, 0.95f};
 
@@ -96,10 +96,12 @@ RectTransform& WorldBox(ScreenParts& parts, GameObject& panel, const std::string
 SimplePopup& Popup(ScreenParts& parts, GameObject& parent, const std::string& name, const std::string& text,
                    Anchor anchor, Vec2 size, Vec2 at) {
   RectTransform& holder = UiBox(parts.scene, parent, name, anchor, size, at);
-  Background& bubble = UiPanel(parts.scene, holder.gameObject(), "Bubble", Anchor::Fill(), {}, {}, style::kPanel);
+  Background& bubble =
+      UiPanel(parts.scene, holder.gameObject(), "Bubble", Anchor::Fill(), {}, {}, style::kPanel);
   bubble.gameObject().GetComponent<RectTransform>()->Stretch();
   bubble.raycastTarget = false;
-  UiText& label = UiLabel(parts.scene, bubble.gameObject(), "Text", text, style::kSmallSize, Anchor::Fill(), {});
+  UiText& label =
+      UiLabel(parts.scene, bubble.gameObject(), "Text", text, style::kSmallSize, Anchor::Fill(), {});
   label.gameObject().GetComponent<RectTransform>()->Stretch();
   SimplePopup& popup = holder.gameObject().AddComponent<SimplePopup>();
   popup.content = &bubble.gameObject();
@@ -112,8 +114,8 @@ void AddHeader(ScreenParts& parts) {
   GameObject& panel = header.gameObject();
   Background& pill = UiPanel(parts.scene, panel, "WavePill", Anchor::Top(), {520, 130}, {0, kHeaderY});
   pill.raycastTarget = false;
-  header.waveNumberText =
-      &UiLabel(parts.scene, pill.gameObject(), "WaveNumber", "Wave 1/1", style::kBodySize, Anchor::Fill(), {});
+  header.waveNumberText = &UiLabel(parts.scene, pill.gameObject(), "WaveNumber", "Wave 1/1", style::kBodySize,
+                                   Anchor::Fill(), {});
   header.waveNumberText->gameObject().GetComponent<RectTransform>()->Stretch();
   header.levelWaveCount = [] {
     const LevelDataSO* level = CurrentLevel();
@@ -140,8 +142,9 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
 
   // The bottom bar: reset, battle, reroll. Nothing else takes presses, so drags on
   // the board and the shop row reach the world.
-  FeedbackButton& reset = UiButton(scene, panel, "ResetBoardButton", "Reset", Anchor::Point({0, 0}), kSideButton,
-                                   {kSidePad + kSideButton.x / 2, kBottomPad + kSideButton.y / 2}, style::kButtonRed);
+  FeedbackButton& reset =
+      UiButton(scene, panel, "ResetBoardButton", "Reset", Anchor::Point({0, 0}), kSideButton,
+               {kSidePad + kSideButton.x / 2, kBottomPad + kSideButton.y / 2}, style::kButtonRed);
   Ref<BuildingSetupPanel> self = &setup;
   reset.onClick.Subscribe([self] {
     if (self) self->OpenResetBoardPanel();
@@ -158,9 +161,10 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
   FeedbackButton& reroll =
       UiButton(scene, panel, "ReRollButton", "", Anchor::Point({1, 0}), kSideButton,
                {-kSidePad - kSideButton.x / 2, kBottomPad + kSideButton.y / 2}, style::kButtonBlue);
-  UiLabel(scene, reroll.gameObject(), "Price", "", style::kBodySize, Anchor::Bottom(), {kSideButton.x, 90}, {0, 60});
-  UiLabel(scene, reroll.gameObject(), "Caption", "Reroll", style::kSmallSize, Anchor::Top(), {kSideButton.x, 70},
-          {0, -55});
+  UiLabel(scene, reroll.gameObject(), "Price", "", style::kBodySize, Anchor::Bottom(), {kSideButton.x, 90},
+          {0, 60});
+  UiLabel(scene, reroll.gameObject(), "Caption", "Reroll", style::kSmallSize, Anchor::Top(),
+          {kSideButton.x, 70}, {0, -55});
   reroll.UpdateImageArray();
   reroll.targetTexts.clear();  // the price label's red and white are the screen's own
   reroll.onClick.Subscribe([] {
@@ -173,14 +177,17 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
                               {kSidePad + kCoinPill.x / 2, kHeaderY});
   coins.raycastTarget = false;
   UiSprite(scene, coins.gameObject(), "Icon", "coin", Anchor::Point({0, 0.5f}), {96, 96}, {64, 0});
-  setup.currencyText = &UiLabel(scene, coins.gameObject(), "Amount", "0", style::kBodySize,
-                                Anchor::Point({0, 0.5f}), {kCoinPill.x - 130, kCoinPill.y}, {120 + (kCoinPill.x - 130) / 2, 0});
+  setup.currencyText =
+      &UiLabel(scene, coins.gameObject(), "Amount", "0", style::kBodySize, Anchor::Point({0, 0.5f}),
+               {kCoinPill.x - 130, kCoinPill.y}, {120 + (kCoinPill.x - 130) / 2, 0});
 
   // Prices under the shop slots, the trash icon and refund over the trash.
   const BuildingShopController* shop = parts.root.GetComponentInChildren<BuildingShopController>(true);
   for (size_t i = 0; i < setup.priceText.size(); ++i) {
-    const Ref<GameObject> slot = shop && i < shop->pipeShopSlots.size() ? shop->pipeShopSlots[i] : Ref<GameObject>();
-    RectTransform& box = WorldBox(parts, panel, "Price " + std::to_string(i), {300, 90}, slot, {0, -kPriceBelowSlot});
+    const Ref<GameObject> slot =
+        shop && i < shop->pipeShopSlots.size() ? shop->pipeShopSlots[i] : Ref<GameObject>();
+    RectTransform& box =
+        WorldBox(parts, panel, "Price " + std::to_string(i), {300, 90}, slot, {0, -kPriceBelowSlot});
     UiText& price = box.gameObject().AddComponent<UiText>();
     price.SetFontSize(style::kBodySize);
     setup.priceText[i] = &price;
@@ -200,7 +207,8 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
 
   setup.noWeaponsPopup = &Popup(parts, panel, "NoWeaponsPopup", "Feed a weapon with liquid first!",
                                 Anchor::Bottom(), {1000, 130}, {0, kBottomPad + kBattleButton.y + 170});
-  setup.stackPopup = &Popup(parts, panel, "StackPopup", "Can't stack these!", Anchor::Point({0, 0}), {600, 110}, {});
+  setup.stackPopup =
+      &Popup(parts, panel, "StackPopup", "Can't stack these!", Anchor::Point({0, 0}), {600, 110}, {});
 }
 
 // A dimmed full-screen modal with a centred card; the dim takes every press.
@@ -208,20 +216,22 @@ GameObject& ModalCard(ScreenParts& parts, GameObject& panel, const std::string& 
   UiImage& dim = UiFill(parts.scene, panel, "Dim").gameObject().AddComponent<UiImage>();
   dim.color = kDim;
   Background& card = UiPanel(parts.scene, panel, "Card", Anchor::Centre(), size);
-  UiLabel(parts.scene, card.gameObject(), "Title", title, style::kTitleSize, Anchor::Top(), {size.x - 80, 140},
-          {0, -110});
+  UiLabel(parts.scene, card.gameObject(), "Title", title, style::kTitleSize, Anchor::Top(),
+          {size.x - 80, 140}, {0, -110});
   return card.gameObject();
 }
 
 void AddStartBattleWarning(ScreenParts& parts, const SetupScreenLinks& links) {
-  StartBattleWarningPanel& warning = AddPanelObject<StartBattleWarningPanel>(parts, "StartBattleWarningPanel");
+  StartBattleWarningPanel& warning =
+      AddPanelObject<StartBattleWarningPanel>(parts, "StartBattleWarningPanel");
   warning.links = links;
   GameObject& card = ModalCard(parts, warning.gameObject(), "Coins left!", {1100, 900});
   Scene& scene = parts.scene;
   UiLabel(scene, card, "Body", "You still hold", style::kBodySize, Anchor::Top(), {1000, 90}, {0, -260});
-  warning.coinsText = &UiLabel(scene, card, "Coins", "", style::kTitleSize, Anchor::Top(), {1000, 130}, {0, -380});
-  UiLabel(scene, card, "Hint", "Spend them on the board first?", style::kSmallSize, Anchor::Top(),
-          {1000, 80}, {0, -500});
+  warning.coinsText =
+      &UiLabel(scene, card, "Coins", "", style::kTitleSize, Anchor::Top(), {1000, 130}, {0, -380});
+  UiLabel(scene, card, "Hint", "Spend them on the board first?", style::kSmallSize, Anchor::Top(), {1000, 80},
+          {0, -500});
   Ref<StartBattleWarningPanel> self = &warning;
   FeedbackButton& keep = UiButton(scene, card, "KeepBuildingButton", "Build", Anchor::Bottom(), {440, 180},
                                   {-250, 150}, style::kButtonBlue);
@@ -240,8 +250,9 @@ void AddResetBoardConfirmation(ScreenParts& parts, const SetupScreenLinks& links
   confirm.links = links;
   GameObject& card = ModalCard(parts, confirm.gameObject(), "Reset board?", {1100, 760});
   Scene& scene = parts.scene;
-  UiText& body = UiLabel(scene, card, "Body", "The battle starts over from wave 1 with a fresh board and coins.",
-                         style::kSmallSize, Anchor::Top(), {960, 200}, {0, -320});
+  UiText& body =
+      UiLabel(scene, card, "Body", "The battle starts over from wave 1 with a fresh board and coins.",
+              style::kSmallSize, Anchor::Top(), {960, 200}, {0, -320});
   body.SetWrap(true);
   Ref<ResetBoardPanel> self = &confirm;
   FeedbackButton& cancel = UiButton(scene, card, "CancelButton", "Cancel", Anchor::Bottom(), {440, 180},
