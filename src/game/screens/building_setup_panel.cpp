@@ -248,7 +248,7 @@ void BuildingSetupPanel::OpenResetBoardPanel() {
 }
 
 void BuildingSetupPanel::PlayAttentionAnimation() {
-  if (attentionSequence_.IsActive()) attentionSequence_.Kill();
+  attentionSequence_.Kill();
   FeedbackButton* button = reRollButton.TryGet();
   if (!button) return;
   Transform& t = button->transform();

@@ -34,9 +34,6 @@ class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
   static constexpr float kTrashRaise = 60;  // canvas units the trash icon rises while hovered
   static constexpr float kTrashSeconds = 0.2f;
 
-  // What a press of the battle button does (StartBattle's outcome).
-  enum class BattlePress { Refused, NoWeapons, Warning, StartWave };
-
   std::array<Ref<UiText>, 3> priceText;  // by the shop's slot index
   Ref<FeedbackButton> reRollButton;      // its first child label shows the price
   Ref<FeedbackButton> battleButton;
@@ -70,9 +67,6 @@ class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
 
   // The battle button.
   void StartBattle();
-  // The rule StartBattle applies, for these facts of the moment.
-  static BattlePress JudgeBattlePress(bool battleLocked, bool hasActiveWeapon, int coins, int levelIndex,
-                                      bool warnedBefore);
   // Asks for the board reset's confirmation.
   void OpenResetBoardPanel();
   // Loops a squash of the reroll button, after 2 s; only the next call stops it.
@@ -81,14 +75,18 @@ class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
   void UpdateButtons();
   void UpdateCurrency(CurrencyType type);
 
-  // Which banner the setup of the coming wave shows: none unless that wave is the
+  bool CountRunning() const { return static_cast<bool>(countRoutine_); }
+
+ private:
+  // What a press of the battle button does, for the facts of the moment.
+  enum class BattlePress { Refused, NoWeapons, Warning, StartWave };
+  static BattlePress JudgeBattlePress(bool battleLocked, bool hasActiveWeapon, int coins, int levelIndex,
+                                      bool warnedBefore);
+  // The banner the setup of the coming wave shows: none unless that wave is the
   // level's last and the level is not the first.
   enum class LastWaveBanner { None, Boss, Horde };
   static LastWaveBanner BannerFor(int waveIndex, int waveCount, int levelIndex, bool includesBoss);
 
-  bool CountRunning() const { return static_cast<bool>(countRoutine_); }
-
- private:
   Routine CountCoins(int from, int to);
   void StopCount();
   void ColorRerollLabel(Color color) const;

@@ -3,6 +3,7 @@
 // its first wave with a fresh board. Blocks dragging on the board from its open
 // to its close.
 #include "engine/object/component.h"
+#include "game/screens/modal_screen.h"
 #include "game/screens/setup_screen_links.h"
 #include "game/ui/panel.h"
 
@@ -19,8 +20,6 @@ class ResetBoardPanel final : public ComponentOf<ResetBoardPanel, Panel> {
 
   void ResetBoard();  // the confirm button
   void ForceClose();  // the cancel button
-
-  bool HoldsInputBlock() const { return inputBlock_.held(); }
 
  private:
   Transient<HeldInputBlock> inputBlock_;

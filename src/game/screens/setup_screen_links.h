@@ -5,9 +5,6 @@
 // and does nothing.
 #include <functional>
 
-#include "engine/object/game_object.h"
-#include "engine/ui/rect_transform.h"
-
 namespace pg {
 
 struct SetupScreenLinks {
@@ -37,33 +34,5 @@ struct SetupScreenLinks {
     if (blockPlayerInput) blockPlayerInput(block);
   }
 };
-
-// The player-input block a modal screen holds from its open to its close. It
-// lifts only the block it raised, so a close without an open (the start-up
-// close) never frees input another modal still blocks.
-class HeldInputBlock {
- public:
-  void Hold(const SetupScreenLinks& links) {
-    if (held_) return;
-    held_ = true;
-    links.BlockPlayerInput(true);
-  }
-  void Release(const SetupScreenLinks& links) {
-    if (!held_) return;
-    held_ = false;
-    links.BlockPlayerInput(false);
-  }
-  bool held() const { return held_; }
-
- private:
-  bool held_ = false;
-};
-
-// Moves a modal screen's object after its siblings, so it draws over every screen
-// built after it (the battle HUD, the currency display).
-inline void DrawOverOtherScreens(GameObject& screen) {
-  screen.transform().SetAsLastSibling();
-  RectTransform::MarkStructureDirty();
-}
 
 }  // namespace pg

@@ -5,6 +5,7 @@
 // panel set closes it.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "game/screens/modal_screen.h"
 #include "game/screens/setup_screen_links.h"
 #include "game/ui/panel.h"
 
@@ -24,8 +25,6 @@ class StartBattleWarningPanel final : public ComponentOf<StartBattleWarningPanel
 
   void StartWave();   // the start button
   void ForceClose();  // the keep-building button
-
-  bool HoldsInputBlock() const { return inputBlock_.held(); }
 
  private:
   Transient<HeldInputBlock> inputBlock_;
