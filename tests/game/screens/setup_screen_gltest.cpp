@@ -1,13 +1,15 @@
 // The setup screen in a real window over the whole game scene, pressed only with
 // mouse events posted to the window: the reroll button rerolls at a rising price,
 // the battle button refuses with the no-weapons popup while the weapon is unfed
-// and starts the wave once it is fed. With PG_SCREENSHOT_DIR set it writes the
-// screen with the popup as setup-warning.png and with the unspent-coins warning
-// as setup-coins-warning.png.
+// and starts the wave once it is fed, and drags still reach the board below it. With PG_SCREENSHOT_DIR set it
+// writes the screen with the popup as setup-warning.png and with the unspent-coins warning as
+// setup-coins-warning.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/content_fixture.h"
 #include "common/gl_fixture.h"
@@ -20,9 +22,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
 #include "engine/ui/ui_text.h"
+#include "game/board/board_cell_data.h"
+#include "game/board/board_controller.h"
+#include "game/board/building.h"
+#include "game/board/building_shop_controller.h"
+#include "game/board/dragging_controller.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/screens/start_battle_warning_panel.h"
+#include "game/tutorials/tutorial_controller.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 #include "game/ui/simple_popup.h"
@@ -45,6 +53,12 @@ class SetupScreenGl : public test::GlFixture {
     mouse = std::make_unique<WindowPointerConnection>(*window, engine->pointer());
     engine->pointer().SetScreenToWorld(&mapping);
     battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
+    // The board tutorials lock the setup screen's buttons; these tests press them.
+    TutorialController* tutorials = TutorialController::Instance();
+    ASSERT_NE(tutorials, nullptr);
+    for (std::string_view id : {TutorialController::kLearnBasics, TutorialController::kFirstMerge,
+                                TutorialController::kSecondMerge})
+      tutorials->completedTutorials.emplace_back(id);
     battle->ChooseLevel(0);
     setup = PanelController::GetPanel<BuildingSetupPanel>();
     ASSERT_NE(setup, nullptr);
@@ -107,6 +121,28 @@ TEST_F(SetupScreenGl, ClicksRerollRefuseAnUnfedWeaponAndStartTheWaveOnceItIsFed)
   Click(*setup->battleButton);
   RenderSeconds(0.5f);
   EXPECT_TRUE(battle->InBattle());
+}
+
+// The screen lies over the board: a drag with the window's mouse still buys an
+// offer and lands it on a cell.
+TEST_F(SetupScreenGl, TheBoardTakesDragsThroughTheSetupScreen) {
+  Building* offer = BuildingShopController::Instance()->currentBuildings[0].building.get();
+  ASSERT_NE(offer, nullptr);
+  const int coins = Coins();
+  auto windowPoint = [](Vec2 yUp) { return Vec2{yUp.x, static_cast<float>(Screen::height()) - yUp.y}; };
+  const Vec2 from = windowPoint(mapping.WorldToScreen(offer->transform().position().xy()));
+  const Vec2 to = windowPoint(mapping.WorldToScreen(battle->board().GetCellData(11)->SimplePosition()) -
+                              Vec2{0, DraggingController::Instance()->fingerOffset});
+  window->PostMouseEvent(WindowPointerEvent::Kind::Down, from);
+  RenderFrame();
+  for (int i = 1; i <= 26; ++i) {
+    window->PostMouseEvent(WindowPointerEvent::Kind::Move, from + (to - from) * std::min(1.0f, i / 20.0f));
+    RenderFrame();
+  }
+  window->PostMouseEvent(WindowPointerEvent::Kind::Up, to);
+  RenderSeconds(0.5f);
+  EXPECT_EQ(battle->board().GetCellData(11)->Building(), offer);
+  EXPECT_EQ(Coins(), coins - offer->Cost());
 }
 
 TEST_F(SetupScreenGl, TheUnspentCoinsWarningReadsOverTheSetupScreen) {
