@@ -154,7 +154,7 @@ struct AutoPlayer::Impl {
 
   bool ReadyToBuild() const {
     const GameController& game = battle.game();
-    return Flow().IsIn<IBuildingSetup>() && game.allowPlayerInput && !game.blockPlayerInput &&
+    return Flow().IsIn<IBuildingSetup>() && game.allowPlayerInput && !game.IsPlayerInputBlocked() &&
            !Shop().currentBuildings.empty() && BoardSettled();
   }
 

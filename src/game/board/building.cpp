@@ -21,7 +21,7 @@ namespace {
 
 bool PlayerInputAllowed() {
   GameController* game = GameController::Instance();
-  return game && game->allowPlayerInput && !game->blockPlayerInput;
+  return game && game->allowPlayerInput && !game->IsPlayerInputBlocked();
 }
 
 }  // namespace

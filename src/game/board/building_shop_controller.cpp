@@ -27,7 +27,7 @@ void BuildingShopController::OnInitialized() {
     });
     subscribedBank_ = bank;
   }
-  if (BuildingSetupPanel* panel = buildingSetupPanel.get()) panel->SetReRollButton(PriceInForce());
+  ShowRerollPrice();
   OnCoinsChanged(CurrencyType::Coin);
 }
 
@@ -97,13 +97,17 @@ void BuildingShopController::ReRoll() {
   bank->ChangeAmount(-price, CurrencyType::Coin, false);
   OfferThreeBuildings();
   ++rerollCnt;
-  rerollCostText = kCoinLabelPrefix + std::to_string(reRollCostCurrent);
+  ShowRerollPrice();
 }
 
 void BuildingShopController::ResetReRollCost() {
   rerollCnt = 0;
   reRollCostCurrent = reRollCost;
-  rerollCostText = kCoinLabelPrefix + std::to_string(reRollCostCurrent);
+  ShowRerollPrice();
+}
+
+void BuildingShopController::ShowRerollPrice() const {
+  if (BuildingSetupPanel* panel = buildingSetupPanel.get()) panel->SetReRollButton(PriceInForce());
 }
 
 void BuildingShopController::OnBuildingPurchased(Building* building) {

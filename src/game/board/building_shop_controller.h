@@ -30,14 +30,11 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
 
   static constexpr int kUniqueDrawTries = 25;
   static constexpr float kRefundShare = 0.4f;
-  // The price label starts with the coin sprite.
-  static constexpr const char* kCoinLabelPrefix = "<sprite name=coin> ";
 
   float baseWeaponChance = 0.6f;
   float weaponChanceDecrement = 0.2f;
   float baseWeaponPipeChance = 0.4f;
   float weaponPipeChanceDecrement = 0.3f;
-  std::string rerollCostText;
   // Side on which the liquid chain's free end is open.
   Enums::Location currentLocation = Enums::Location::Bottom;
   Transient<std::vector<BuildingShopData>> currentBuildings;
@@ -56,6 +53,7 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   int learnBasicIndex = 0;
   int firstmergeIndex = 0;
 
+  // The reroll button shows it; it rises with each reroll of a phase.
   int PriceInForce() const { return dontIncreaseRerollCost ? reRollCost : reRollCostCurrent; }
   // What selling this building in the trash pays back.
   static int Refund(const Building& building);
@@ -92,6 +90,7 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
  private:
   Enums::Location LevelExit() const;
   void Shuffle(std::vector<const Building*>& picks);
+  void ShowRerollPrice() const;
 
   Transient<EventToken> coinsToken_;
   Transient<Ref<Component>> subscribedBank_;

@@ -135,6 +135,13 @@ void GameController::StartBattle() {
                        .SetLink(gameObject());
 }
 
+void GameController::ToggleBlockPlayerInput(bool toggle) {
+  if (toggle)
+    ++playerInputBlocks_;
+  else if (playerInputBlocks_ > 0)
+    --playerInputBlocks_;
+}
+
 void GameController::StartWave() {
   const LevelDataSO* level = CurrentLevel();
   const int next = std::max(0, (battleStage_ ? battleStage_->WaveIndex() : -1) + 1);

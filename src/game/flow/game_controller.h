@@ -38,16 +38,19 @@ class GameController final : public MonoSingleton<GameController> {
 
   int eqipedCardsCP = 1;  // sum of the equipped cards' levels, recomputed at each battle start
   float percentCompleted = 0;  // share of the battle completed, 0 to 1, set when it ends
-  // Dragging needs the first set and the second clear.
+  // Dragging needs player input allowed and not blocked.
   bool allowPlayerInput = false;
-  bool blockPlayerInput = false;
 
   // The game scene's reach into the waves, wall, board and shop; null leaves them alone.
   void SetBattleStage(BattleStage* stage) { battleStage_ = stage; }
   BattleStage* battleStage() const { return battleStage_; }
 
   void ToggleAllowPlayerInput(bool toggle) { allowPlayerInput = toggle; }
-  void ToggleBlockPlayerInput(bool toggle) { blockPlayerInput = toggle; }
+  // Blocks are counted: each modal screen blocks from its open to its close, and
+  // input stays blocked until every block has been lifted. A lift without a block
+  // does nothing.
+  void ToggleBlockPlayerInput(bool toggle);
+  bool IsPlayerInputBlocked() const { return playerInputBlocks_ > 0; }
 
   void SaveProgress();
   void UpdateEqippedCardsCP();
@@ -106,6 +109,7 @@ class GameController final : public MonoSingleton<GameController> {
   ScopedSubscription forceSave_;
   Transient<Sequence> startSequence_;
   bool battleStarting_ = false;
+  int playerInputBlocks_ = 0;
   Result result_ = Result::None;
   int battlesWon_ = 0;
   int battlesLost_ = 0;

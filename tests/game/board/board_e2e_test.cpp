@@ -85,14 +85,13 @@ TEST_F(BoardEndToEndTest, BuyConnectStackSellAndReroll) {
   for (int i = 1; i <= 12; ++i) script.NextFrame().Move(a + (b - a) * (i / 12.0f));
   script.Wait(6);
   RunScript();
-  EXPECT_TRUE(panel->refundShown);
-  EXPECT_EQ(panel->refundPriceText, "<sprite name=Coin> 8");
+  EXPECT_EQ(testing::Shown(panel->refundPriceText), "<sprite name=Coin> 8");
   script.NextFrame().Release(b);
   RunScript();
   RunSeconds(0.5f);
   EXPECT_EQ(Coins(), coins + 8);
   EXPECT_FALSE(sold);
-  EXPECT_FALSE(panel->refundShown);
+  EXPECT_EQ(testing::Shown(panel->refundPriceText), "");
   EXPECT_EQ(Cell(1).Building(), nullptr);
   EXPECT_EQ(Cell(1).cellType, BoardCellType::Weapon) << "the pipe still feeds the cell";
 }

@@ -10,6 +10,7 @@
 
 #include "common/content_fixture.h"
 #include "common/scene_fixture.h"
+#include "common/setup_panel_widgets.h"
 #include "engine/content/prefab_factory.h"
 #include "engine/input/pointer.h"
 #include "engine/input/scripted_pointer.h"
@@ -79,6 +80,7 @@ class BoardFixture : public SceneFixture {
     board->selectionSprites = {"cell_select", "cell_select_extension"};
     board->selectionSpritesError = {"cell_select_error", "cell_select_error_extension"};
     panel = &scene.CreateObject("BuildingSetupPanel", &root).AddComponent<BuildingSetupPanel>();
+    testing::GiveSetupPanelWidgets(scene, *panel);
     shop->buildingSetupPanel = panel;
     shop->buildingSpawnParent = &scene.CreateObject("Buildings", &root);
     for (int i = 0; i < 3; ++i) {

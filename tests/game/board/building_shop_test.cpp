@@ -154,14 +154,14 @@ TEST_F(BuildingShopTest, RerollsCostMoreWithinAPhase) {
     EXPECT_EQ(bank->GetAmount(CurrencyType::Coin), coins);
     RunFrames();
   }
-  EXPECT_EQ(shop->rerollCostText, "<sprite name=coin> 13");
+  EXPECT_EQ(testing::RerollLabel(*panel).text(), "<sprite name=Coin> 13");
   EXPECT_EQ(shop->rerollCnt, 4);
   shop->ResetReRollCost();
-  EXPECT_EQ(shop->rerollCostText, "<sprite name=coin> 5");
+  EXPECT_EQ(testing::RerollLabel(*panel).text(), "<sprite name=Coin> 5");
   EXPECT_EQ(shop->rerollCnt, 0);
 
   bank->OverrideAmount(4, CurrencyType::Coin, false);
-  EXPECT_FALSE(panel->reRollInteractable);
+  EXPECT_FALSE(panel->reRollButton->interactable());
   shop->ReRoll();
   EXPECT_EQ(bank->GetAmount(CurrencyType::Coin), 4) << "not enough coins: nothing happens";
 }
@@ -174,11 +174,10 @@ TEST_F(BuildingShopTest, ADebugStartWaveOrTheFlatSettingKeepsThePrice) {
   EXPECT_EQ(bank->GetAmount(CurrencyType::Coin), 90);
   waves->startWaveIndex = -1;
   shop->dontIncreaseRerollCost = true;
-  shop->rerollCostText = "unchanged";
   shop->ReRoll();
   shop->ReRoll();
   EXPECT_EQ(bank->GetAmount(CurrencyType::Coin), 80);
-  EXPECT_EQ(shop->rerollCostText, "unchanged");
+  EXPECT_EQ(testing::RerollLabel(*panel).text(), "<sprite name=Coin> 5") << "the flat price";
 }
 
 TEST_F(BuildingShopTest, TheThirdRerollOffersThePipeTheChainNeedsAndTheNextBoardStartsFresh) {
@@ -215,18 +214,17 @@ TEST_F(BuildingShopTest, OffersArePricedAndPaidOnlyOnce) {
   shop->OfferThreeBuildings();
   ASSERT_EQ(shop->currentBuildings.size(), 3u);
   Building* offer = shop->currentBuildings[1].building.get();
-  EXPECT_TRUE(panel->priceText[1].shown);
-  EXPECT_EQ(panel->priceText[1].text, "<sprite name=Coin> " + std::to_string(offer->Cost()));
+  EXPECT_EQ(testing::Shown(panel->priceText[1]), "<sprite name=Coin> " + std::to_string(offer->Cost()));
   EXPECT_EQ(Cell(board->currentBoardData->Width * board->currentBoardData->Height + 1).Building(), offer);
 
   shop->OnBuildingPurchased(offer);
   shop->OnBuildingPurchased(offer);  // no longer an offer: nothing
   EXPECT_EQ(bank->GetAmount(CurrencyType::Coin), 100 - offer->Cost());
-  EXPECT_FALSE(panel->priceText[1].shown);
+  EXPECT_EQ(testing::Shown(panel->priceText[1]), "");
   EXPECT_EQ(shop->currentBuildings.size(), 2u);
 
   bank->OverrideAmount(1, CurrencyType::Coin, false);
-  EXPECT_FALSE(panel->priceText[0].affordable);
+  EXPECT_LT(panel->priceText[0]->color.g, 0.5f) << "drawn red: unaffordable";
   shop->ClearStoreSpots();
   RunFrames();
   EXPECT_EQ(Cell(board->currentBoardData->Width * board->currentBoardData->Height).Building(), nullptr);

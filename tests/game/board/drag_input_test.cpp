@@ -83,7 +83,7 @@ TEST_F(DragInputTest, ASwapIsCancelledWhenTheOccupantWillNotLift) {
   script.Wait(6);
   RunScript();
   ASSERT_TRUE(pebble.isSwitching);
-  game->blockPlayerInput = true;
+  game->ToggleBlockPlayerInput(true);
   script.NextFrame().Release(b);
   RunScript();
   RunSeconds(0.5f);
@@ -141,7 +141,7 @@ TEST_F(DragInputTest, AnOfferDroppedOnAnUnequalWeaponGoesBackWithAWarning) {
   RunScript();
   RunSeconds(0.5f);
   EXPECT_FALSE(pebble->purchased);
-  EXPECT_EQ(panel->stackWarningsShown, 1);
+  EXPECT_TRUE(panel->stackPopup->content->activeSelf()) << "the stack warning";
   bool warned = false;
   for (const auto& s : sounds->played()) warned |= s.name == "sfx_cantMerge";
   EXPECT_TRUE(warned);

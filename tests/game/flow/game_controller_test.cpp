@@ -21,6 +21,7 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/menu_state.h"
 #include "game/screens/battle_content_panel.h"
+#include "engine/ui/ui_text.h"
 #include "game/screens/in_game_general_panel.h"
 #include "recording_battle_stage.h"
 
@@ -73,6 +74,8 @@ class GameControllerTest : public testing::FlowFixture {
     Start(analytics);
     hud = &scene.CreateObject("Hud").AddComponent<BattleContentPanel>();
     header = &scene.CreateObject("Header").AddComponent<InGameGeneralPanel>();
+    header->waveNumberText = &scene.CreateObject("WaveNumber", &header->gameObject()).AddComponent<UiText>();
+    header->levelWaveCount = [] { return 4; };
     Start(Add<PanelController>("PanelController"));  // finds the screens above
     game.gameFlowStateMachine()->SetState<IMenu>();
     flags = game.gameFlowStateMachine()->flowSPM();
@@ -126,7 +129,7 @@ TEST_F(GameControllerTest, ABattleStartSetsUpTheLevelThenEntersSetupOnceEvenWhen
   game.StartBattle();  // the second tap, during the lead-in
   EXPECT_TRUE(game.battleStarting());
   EXPECT_EQ(stage.Take(), (Calls{"SetupWaves L1"}));
-  EXPECT_EQ(header->waveNumbersShown, std::vector<int>{0});
+  EXPECT_EQ(header->waveNumberText->text(), "Wave 1/4");
   Frames(1);
   EXPECT_TRUE(In<IMenu>()) << "the board is built after a short lead-in";
   Seconds(0.5f);
@@ -234,7 +237,7 @@ TEST_F(GameControllerTest, AWaveEndGoesBackToSetupAndShowsTheComingWave) {
   game.EndWave();
   Frames(1);
   EXPECT_TRUE(In<IBuildingSetup>());
-  EXPECT_EQ(header->waveNumbersShown.back(), 1);
+  EXPECT_EQ(header->waveNumberText->text(), "Wave 2/4");
   game.StartWave();
   EXPECT_EQ(hud->currentEnemies, 10) << "the second wave's count";
 }
@@ -248,7 +251,7 @@ TEST_F(GameControllerTest, AResetStartsTheBoardOverFromTheFirstWave) {
   EXPECT_EQ(stage.Take(), (Calls{"ForceClearSpotOnly", "ShopGameOver", "ResetReRollCost", "ResetWaveIndex",
                                  "SetWallHP", "ClearAwayBoard"}));
   EXPECT_EQ(stage.waveIndex, -1);
-  EXPECT_EQ(header->waveNumbersShown.back(), 0);
+  EXPECT_EQ(header->waveNumberText->text(), "Wave 1/4");
   ASSERT_TRUE(stage.pendingClearAway);
   stage.pendingClearAway();
   EXPECT_EQ(stage.Take(), (Calls{"BuildBoard", "OfferThreeBuildings"}));
