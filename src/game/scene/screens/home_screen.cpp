@@ -149,11 +149,11 @@ void AddEnemyPreview(ScreenParts& parts, GameObject& panel, HomePanel& home) {
 // The deck, home and options controls show where they belong; their screens come
 // later, so they do nothing yet.
 void AddInertControls(Scene& scene, GameObject& panel) {
-  FeedbackButton& home = UiButton(scene, panel, "HomeButton", "", Anchor::Point({0.25f, 0}), {300, 220},
-                                  {0, 170}, style::kButtonBlue);
+  FeedbackButton& home = UiButton(scene, panel, "HomeButton", "", Anchor::Point({0, 0}), {240, 220},
+                                  {170, 170}, style::kButtonBlue);
   UiSprite(scene, home.gameObject(), "Icon", "ui_icon_home", Anchor::Centre(), {130, 130});
-  FeedbackButton& deck = UiButton(scene, panel, "DeckButton", "", Anchor::Point({0.75f, 0}), {300, 220},
-                                  {0, 170}, style::kButtonBlue);
+  FeedbackButton& deck = UiButton(scene, panel, "DeckButton", "", Anchor::Point({1, 0}), {240, 220},
+                                  {-170, 170}, style::kButtonBlue);
   UiSprite(scene, deck.gameObject(), "Icon", "ui_icon_deck", Anchor::Centre(), {130, 130});
   FeedbackButton& options = UiButton(scene, panel, "OptionsButton", "", Anchor::Point({1, 1}), {150, 150},
                                      {-120, -330}, style::kButtonBlue);
@@ -168,8 +168,8 @@ void AddHomeScreen(ScreenParts& parts) {
   home.sources = GameSources();
   AddLevelBlock(parts.scene, panel, home);
   AddEnemyPreview(parts, panel, home);
-  FeedbackButton& battle = UiButton(parts.scene, panel, "BattleButton", "BATTLE", Anchor::Bottom(), {720, 240},
-                                    {0, 1130}, style::kButtonGreen);
+  FeedbackButton& battle = UiButton(parts.scene, panel, "BattleButton", "BATTLE", Anchor::Bottom(), {600, 240},
+                                    {0, 170}, style::kButtonGreen);
   if (UiText* label = ButtonLabel(battle)) label->SetFontSize(style::kTitleSize);
   Ref<HomePanel> screen = &home;
   battle.onClick.Subscribe([screen] {
