@@ -38,7 +38,8 @@ HomeScreenSources GameSources() {
   };
   s.currentLevel = []() -> const LevelDataSO* {
     const LevelController* levels = LevelController::Instance();
-    return levels ? levels->GetCurrentLevel() : nullptr;
+    // A scene without content has no levels: nothing to preview, nothing to report.
+    return levels && !levels->levels.empty() ? levels->GetCurrentLevel() : nullptr;
   };
   s.wallLevel = [] {
     const WallController* wall = WallController::Instance();
