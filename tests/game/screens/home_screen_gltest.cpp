@@ -21,6 +21,7 @@
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/menu_state.h"
+#include "game/progression/currency_controller.h"
 #include "game/screens/home_panel.h"
 #include "game/ui/feedback_button.h"
 #include "sim/scripted_battle.h"
@@ -96,8 +97,16 @@ class HomeScreenGl : public GlFixture {
   HomePanel* home = nullptr;
 };
 
+// The third level, lost at 42 % last time, with the gold for the wall's upgrade.
 TEST_F(HomeScreenGl, TheBlocksStandApartInsideTheScreenWithReadableText) {
   ASSERT_EQ(width, 540);
+  GameController& game = battle->game();
+  game.currentLevelIndex = 2;
+  game.currentLevelProgressPercentage = 0.42f;
+  CurrencyController::Instance()->OverrideAmount(500, CurrencyType::Gold, false);
+  home->Init(game.currentLevelIndex);
+  home->Open(0.2f, true);
+  RenderSeconds(1.5f);
   SaveScreenshot("home-screen.png");
   const std::vector<std::string> blocks = {"LevelHolder",       "EnemyPreviewArea", "UpgradeWallHolder",
                                            "BattleButton",      "HomeButton",       "DeckButton",
@@ -122,7 +131,14 @@ TEST_F(HomeScreenGl, TheBlocksStandApartInsideTheScreenWithReadableText) {
   // The battle button is drawn where it takes clicks.
   const Vec2 button = CentreOf("BattleButton");
   EXPECT_FALSE(Near(PixelAt(static_cast<int>(button.x), static_cast<int>(button.y) + 40), {43, 112, 199}, 20));
-  EXPECT_EQ(home->levelText.get()->text(), "Level 1");
+  EXPECT_EQ(home->levelText.get()->text(), "Level 3");
+  EXPECT_EQ(home->progressText.get()->text(), "42%");
+  const ScreenRect bar = RectOf("ProgressSlider");
+  const int barY = static_cast<int>((bar.min.y + bar.max.y) / 2);
+  const auto barPixel = [&](float share) {
+    return PixelAt(static_cast<int>(bar.min.x + share * (bar.max.x - bar.min.x)), barY);
+  };
+  EXPECT_FALSE(Near(barPixel(0.2f), barPixel(0.8f), 30)) << "the bar is filled to 42 %";
 }
 
 TEST_F(HomeScreenGl, AClickOnTheBattleButtonStartsOneBattleAndASecondQuickClickNone) {
