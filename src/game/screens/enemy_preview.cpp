@@ -38,7 +38,8 @@ void KeepOnlyLooks(Scene& scene, GameObject& copy) {
 std::optional<EnemyType> PreviewEnemyType(const LevelDataSO* level) {
   if (!level || level->waves.empty()) return std::nullopt;
   const WaveArchetypeSO* archetype = level->waves.back().archetype;
-  if (!archetype || archetype->groups.empty() || archetype->groups.front().entries.empty()) return std::nullopt;
+  if (!archetype || archetype->groups.empty() || archetype->groups.front().entries.empty())
+    return std::nullopt;
   return archetype->groups.front().entries.front().enemyType;
 }
 

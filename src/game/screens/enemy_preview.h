@@ -19,7 +19,9 @@ struct LevelDataSO;
 // none when the level, its waves, that template, its groups or entries are missing.
 std::optional<EnemyType> PreviewEnemyType(const LevelDataSO* level);
 
-inline bool IsBossType(EnemyType type) { return type == EnemyType::BossMelee || type == EnemyType::BossRanged; }
+inline bool IsBossType(EnemyType type) {
+  return type == EnemyType::BossMelee || type == EnemyType::BossRanged;
+}
 
 // An inactive copy of `enemyTemplate`'s looks at world point `at`, upright, below
 // `parent`; null when the template has no "Visual" child.

@@ -1,8 +1,8 @@
 #include "game/screens/home_panel.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"

@@ -35,7 +35,7 @@ struct HomeScreenSources {
   std::function<int()> wallLevel;                     // 0-based
   std::function<int(int wallLevel)> wallUpgradeCost;  // gold
   std::function<std::string(int wallLevel)> wallHPString;
-  std::function<Event<>*()> wallUpgraded;             // raised after each wall upgrade
+  std::function<Event<>*()> wallUpgraded;  // raised after each wall upgrade
 };
 
 class HomePanel final : public ComponentOf<HomePanel, Panel> {

@@ -1,6 +1,8 @@
 // The home screen on the whole game scene: the texts and numbers it shows, the
 // enemy preview (inert copies, none when the level names no enemy), the timing of
 // its slide in, and a second tap while it slides out.
+#include "game/screens/home_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,7 +30,6 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/menu_state.h"
 #include "game/progression/currency_controller.h"
-#include "game/screens/home_panel.h"
 #include "game/ui/feedback_button.h"
 #include "sim/scripted_battle.h"
 
@@ -102,8 +103,7 @@ TEST_F(HomePanelTest, ShowsTheLevelAndItsProgressAsAWholePercentage) {
     const char* level;
     const char* percent;
   } const cases[] = {
-      {0, 0, "Level 1", "0%"},
-      {4, 0.25f, "Level 5", "25%"},
+      {0, 0, "Level 1", "0%"},        {4, 0.25f, "Level 5", "25%"},
       {2, 0.999f, "Level 3", "99%"},  // floored, not rounded
       {7, 0.57f, "Level 8", "57%"},   // in float; in double it would floor to 56
       {12, 0.99f, "Level 13", "99%"},
@@ -152,9 +152,8 @@ TEST_F(HomePanelTest, TheWallCardPricesTheUpgradeAndTurnsRedWhenTheGoldFallsShor
 TEST_F(HomePanelTest, ThePreviewShowsInertCopiesOfTheLastWavesLeader) {
   const int positions = static_cast<int>(home->positions.size());
   ASSERT_GT(positions, 0);
-  const std::pair<EnemyType, int> cases[] = {{EnemyType::BossMelee, 1},
-                                             {EnemyType::Melee, 1 + positions},
-                                             {EnemyType::Ranged, 1 + positions}};
+  const std::pair<EnemyType, int> cases[] = {
+      {EnemyType::BossMelee, 1}, {EnemyType::Melee, 1 + positions}, {EnemyType::Ranged, 1 + positions}};
   for (auto [leader, models] : cases) {
     SCOPED_TRACE(static_cast<int>(leader));
     WaveArchetypeSO lastWave;

@@ -108,8 +108,8 @@ TEST_F(HomeScreenGl, TheBlocksStandApartInsideTheScreenWithReadableText) {
   home->Open(0.2f, true);
   RenderSeconds(1.5f);
   SaveScreenshot("home-screen.png");
-  const std::vector<std::string> blocks = {"LevelHolder",       "EnemyPreviewArea", "UpgradeWallHolder",
-                                           "BattleButton",      "HomeButton",       "DeckButton",
+  const std::vector<std::string> blocks = {"LevelHolder",  "EnemyPreviewArea", "UpgradeWallHolder",
+                                           "BattleButton", "HomeButton",       "DeckButton",
                                            "OptionsButton"};
   std::vector<ScreenRect> rects;
   for (const std::string& name : blocks) {
@@ -130,7 +130,8 @@ TEST_F(HomeScreenGl, TheBlocksStandApartInsideTheScreenWithReadableText) {
 
   // The battle button is drawn where it takes clicks.
   const Vec2 button = CentreOf("BattleButton");
-  EXPECT_FALSE(Near(PixelAt(static_cast<int>(button.x), static_cast<int>(button.y) + 40), {43, 112, 199}, 20));
+  EXPECT_FALSE(
+      Near(PixelAt(static_cast<int>(button.x), static_cast<int>(button.y) + 40), {43, 112, 199}, 20));
   EXPECT_EQ(home->levelText.get()->text(), "Level 3");
   EXPECT_EQ(home->progressText.get()->text(), "42%");
   const ScreenRect bar = RectOf("ProgressSlider");

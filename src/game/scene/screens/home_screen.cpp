@@ -91,7 +91,8 @@ void AddLevelBlock(Scene& scene, GameObject& panel, HomePanel& home) {
   slider.fillRect = &fill;
   slider.interactable = false;
   home.progressSlider = &slider;
-  home.progressText = &UiLabel(scene, bar.gameObject(), "ProgressText", "0%", style::kSmallSize, Anchor::Fill(), {});
+  home.progressText =
+      &UiLabel(scene, bar.gameObject(), "ProgressText", "0%", style::kSmallSize, Anchor::Fill(), {});
   home.progressText->gameObject().GetComponent<RectTransform>()->Stretch();
 }
 
@@ -103,11 +104,11 @@ void AddWallCard(Scene& scene, GameObject& panel, HomePanel& home) {
   UiPanel(scene, card, "Frame", Anchor::Fill(), {}).gameObject().GetComponent<RectTransform>()->Stretch();
 
   UiSprite(scene, card, "WallIcon", "wall_chunk_1", Anchor::Point({0, 0.5f}), {220, 220}, {160, 0});
-  UiText& title = UiLabel(scene, card, "WallTitle", "WALL", style::kBodySize, Anchor::Point({0, 1}), {300, 90},
-                          {440, -90});
+  UiText& title = UiLabel(scene, card, "WallTitle", "WALL", style::kBodySize, Anchor::Point({0, 1}),
+                          {300, 90}, {440, -90});
   title.align = TextAlign::Left;
-  home.wallLevelText = &UiLabel(scene, card, "WallLevelText", "Lvl 1", style::kBodySize, Anchor::Point({0, 1}),
-                                {200, 90}, {640, -90}, kGoldText);
+  home.wallLevelText = &UiLabel(scene, card, "WallLevelText", "Lvl 1", style::kBodySize,
+                                Anchor::Point({0, 1}), {200, 90}, {640, -90}, kGoldText);
   home.wallLevelText->align = TextAlign::Left;
 
   UiText& hp = UiLabel(scene, card, "HPLabel", "HP", style::kSmallSize, Anchor::Point({0, 0}), {100, 80},
@@ -119,12 +120,12 @@ void AddWallCard(Scene& scene, GameObject& panel, HomePanel& home) {
   home.wallNextHPText = &UiLabel(scene, card, "WallNextHPText", "0", style::kBodySize, Anchor::Point({0, 0}),
                                  {200, 90}, {730, 120}, kNextHpText);
 
-  FeedbackButton& upgrade = UiButton(scene, card, "WallUpgradeButton", "", Anchor::Point({1, 0.5f}), {300, 200},
-                                     {-190, 0}, style::kButtonGreen);
+  FeedbackButton& upgrade = UiButton(scene, card, "WallUpgradeButton", "", Anchor::Point({1, 0.5f}),
+                                     {300, 200}, {-190, 0}, style::kButtonGreen);
   UiLabel(scene, upgrade.gameObject(), "Caption", "UPGRADE", style::kSmallSize, Anchor::Point({0.5f, 1}),
           {280, 70}, {0, -55});
-  home.wallUpgradePriceText = &UiLabel(scene, upgrade.gameObject(), "WallUpgradePriceText", "", style::kBodySize,
-                                       Anchor::Point({0.5f, 0}), {280, 90}, {0, 60});
+  home.wallUpgradePriceText = &UiLabel(scene, upgrade.gameObject(), "WallUpgradePriceText", "",
+                                       style::kBodySize, Anchor::Point({0.5f, 0}), {280, 90}, {0, 60});
   home.wallUpgradeButton = &upgrade;
   upgrade.onClick.Subscribe([] {
     if (WallController* wall = WallController::Instance()) wall->UpgradeWall();
@@ -169,8 +170,8 @@ void AddHomeScreen(ScreenParts& parts) {
   home.sources = GameSources();
   AddLevelBlock(parts.scene, panel, home);
   AddEnemyPreview(parts, panel, home);
-  FeedbackButton& battle = UiButton(parts.scene, panel, "BattleButton", "BATTLE", Anchor::Bottom(), {600, 240},
-                                    {0, 170}, style::kButtonGreen);
+  FeedbackButton& battle = UiButton(parts.scene, panel, "BattleButton", "BATTLE", Anchor::Bottom(),
+                                    {600, 240}, {0, 170}, style::kButtonGreen);
   if (UiText* label = ButtonLabel(battle)) label->SetFontSize(style::kTitleSize);
   Ref<HomePanel> screen = &home;
   battle.onClick.Subscribe([screen] {
