@@ -11,6 +11,7 @@ template <class Key, class Value, class Get>
 Value Blend(const std::vector<Key>& keys, float t, Value none, Get get) {
   if (keys.empty()) return none;
   if (t <= keys.front().time) return get(keys.front());
+  if (t >= keys.back().time) return get(keys.back());
   for (size_t i = 1; i < keys.size(); ++i) {
     if (t > keys[i].time) continue;
     const float span = keys[i].time - keys[i - 1].time;
