@@ -114,7 +114,7 @@ void AddSettings(ScreenParts& parts) {
   SettingsPanel& settings = AddPanelObject<SettingsPanel>(parts, "SettingsPanel");
   GameObject& panelObject = settings.gameObject();
   AddDim(parts, panelObject);
-  Background& sheet = UiPanel(parts.scene, panelObject, "Holder", Anchor::Centre(), {1100, 1160},
+  Background& sheet = UiPanel(parts.scene, panelObject, "Holder", Anchor::Centre(), {1100, 1000},
                               {0, SettingsPanel::kHolderOutY});
   sheet.SetRadiusUniform(64);
   sheet.SetEnableShadow(true);
@@ -130,16 +130,16 @@ void AddSettings(ScreenParts& parts) {
       if (SettingsPanel* p = panel.TryGet()) (p->*operation)();
     };
   };
-  const SettingRow sound = AddSettingRow(parts, body, "SoundRow", "Sound", -330, call(&SettingsPanel::ToggleSfxValue));
+  const SettingRow sound = AddSettingRow(parts, body, "SoundRow", "Sound", -310, call(&SettingsPanel::ToggleSfxValue));
   settings.sfxSlider = sound.slider;
   settings.sfxIcon = sound.icon;
   const SettingRow haptics =
-      AddSettingRow(parts, body, "HapticsRow", "Haptics", -560, call(&SettingsPanel::ToggleHapticValue));
+      AddSettingRow(parts, body, "HapticsRow", "Haptics", -530, call(&SettingsPanel::ToggleHapticValue));
   settings.hapticSlider = haptics.slider;
   settings.hapticIcon = haptics.icon;
 
   FeedbackButton& privacy = UiButton(parts.scene, body, "PrivacyButton", "Privacy Policy", Anchor::Bottom(),
-                                     {640, 170}, {0, 200}, style::kButtonBlue);
+                                     {640, 170}, {0, 170}, style::kButtonBlue);
   privacy.onClick.Subscribe(call(&SettingsPanel::OpenPrivacy));
   FeedbackButton& close = UiButton(parts.scene, body, "CloseButton", "<b>X</b>", Anchor::Point({1, 1}), {130, 130},
                                    {-40, -40}, style::kButtonRed);
