@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "common/content_fixture.h"
 #include "common/gl_fixture.h"
 #include "common/scoped_data_folder.h"
-#include "common/content_fixture.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log/log.h"
 #include "engine/platform/haptics.h"
@@ -69,7 +69,9 @@ class MenuScreensWindowGl : public test::GlFixture {
     window->PostMouseEvent(WindowPointerEvent::Kind::Up, at);
     Run(0.1f);
   }
-  static FeedbackButton& SwitchOf(const Ref<UiSlider>& slider) { return *slider->GetComponent<FeedbackButton>(); }
+  static FeedbackButton& SwitchOf(const Ref<UiSlider>& slider) {
+    return *slider->GetComponent<FeedbackButton>();
+  }
   static FeedbackButton& Named(const Component& below, const char* name) {
     for (FeedbackButton* b : below.gameObject().GetComponentsInChildren<FeedbackButton>())
       if (b->gameObject().name() == name) return *b;

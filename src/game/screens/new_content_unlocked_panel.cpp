@@ -9,7 +9,9 @@ namespace pg {
 
 void NewContentUnlockedPanel::Init() { Panel::Init(); }
 
-void NewContentUnlockedPanel::Open(float /*animTime*/, bool animateFade) { Panel::Open(kOpenSeconds, animateFade); }
+void NewContentUnlockedPanel::Open(float /*animTime*/, bool animateFade) {
+  Panel::Open(kOpenSeconds, animateFade);
+}
 
 void NewContentUnlockedPanel::Close(float /*animTime*/, bool animateFade) {
   Panel::Close(kCloseSeconds, animateFade);

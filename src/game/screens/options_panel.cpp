@@ -34,7 +34,8 @@ void OptionsPanel::SlideButton(FeedbackButton* button, bool in) {
   RectTransform* rect = button->gameObject().GetComponent<RectTransform>();
   if (!rect) return;
   tween::Kill(*rect);
-  SlideAnchored(*rect, SlideAxis::X, in ? kButtonInX : kButtonOutX, kSlideSeconds, in ? Ease::OutBack : Ease::InBack);
+  SlideAnchored(*rect, SlideAxis::X, in ? kButtonInX : kButtonOutX, kSlideSeconds,
+                in ? Ease::OutBack : Ease::InBack);
 }
 
 void OptionsPanel::OpenSettingsPanel() {

@@ -28,7 +28,8 @@ void SettingsPanel::Init() {
   ShowHapticIcon(haptics);
   // Subscribed after the values are set, so setting them up changes nothing.
   if (UiSlider* slider = sfxSlider.TryGet())
-    sfxChanged_ = ScopedSubscription(slider->onValueChanged, [this](float v) { OnSfxSettingValueChanged(v); });
+    sfxChanged_ =
+        ScopedSubscription(slider->onValueChanged, [this](float v) { OnSfxSettingValueChanged(v); });
   if (UiSlider* slider = hapticSlider.TryGet())
     hapticChanged_ =
         ScopedSubscription(slider->onValueChanged, [this](float v) { OnHapticSettingValueChanged(v); });

@@ -12,8 +12,9 @@ TEST(GradientTest, EvaluatesBetweenKeysAndHoldsTheEndKeysOutside) {
     float t;
     Color expected;
   };
-  for (const Case& c : {Case{0, {1, 0, 0, 1}}, Case{0.25f, {1, 0, 0, 0.75f}}, Case{0.5f, {0.5f, 0, 0.5f, 0.5f}},
-                        Case{0.75f, {0, 0, 1, 0.25f}}, Case{1, {0, 0, 1, 0}}}) {
+  for (const Case& c :
+       {Case{0, {1, 0, 0, 1}}, Case{0.25f, {1, 0, 0, 0.75f}}, Case{0.5f, {0.5f, 0, 0.5f, 0.5f}},
+        Case{0.75f, {0, 0, 1, 0.25f}}, Case{1, {0, 0, 1, 0}}}) {
     const Color got = g.Evaluate(c.t);
     EXPECT_FLOAT_EQ(got.r, c.expected.r) << c.t;
     EXPECT_FLOAT_EQ(got.b, c.expected.b) << c.t;

@@ -34,10 +34,10 @@ TEST_F(UrlOpenerTest, AnOpenerThatCannotStartIsReported) {
 }
 
 TEST_F(UrlOpenerTest, AddressesOtherThanPlainHttpsNeverStartAProcess) {
-  for (const char* url : {"", "http://example.com/", "https://", "HTTPS://example.com/", "file:///etc/passwd",
-                          "javascript:alert(1)", "-https://example.com/", " https://example.com/",
-                          "https://example.com/a b", "https://example.com/\n--new-window",
-                          "https://example.com/\t", "https://ex\xC3\xA4mple.com/"}) {
+  for (const char* url :
+       {"", "http://example.com/", "https://", "HTTPS://example.com/", "file:///etc/passwd",
+        "javascript:alert(1)", "-https://example.com/", " https://example.com/", "https://example.com/a b",
+        "https://example.com/\n--new-window", "https://example.com/\t", "https://ex\xC3\xA4mple.com/"}) {
     EXPECT_FALSE(IsOpenableUrl(url)) << url;
     EXPECT_FALSE(OpenUrl(url)) << url;
   }

@@ -11,8 +11,8 @@
 #include "common/temp_folder.h"
 #include "common/ui_fixture.h"
 #include "engine/log/log.h"
-#include "engine/persist/persistent_store.h"
 #include "engine/object/game_object.h"
+#include "engine/persist/persistent_store.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/building_data.h"
 #include "game/content/so_holder.h"
@@ -54,8 +54,9 @@ class MenuScreensFixture : public UiFixture {
   // Settings a previous run saved.
   void StoreSettings(float sfx, bool haptics) {
     PersistentStore earlier(folder.path(), std::make_shared<KeyRing>(PassPhrase(kPhrase)));
-    ASSERT_TRUE(earlier.Save(SavedDataController::SETTINGS_SAVE_DATA_FILE_NAME, "Settings",
-                             SavedDataController::Settings{sfx, haptics})
+    ASSERT_TRUE(earlier
+                    .Save(SavedDataController::SETTINGS_SAVE_DATA_FILE_NAME, "Settings",
+                          SavedDataController::Settings{sfx, haptics})
                     .ok);
   }
   void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }

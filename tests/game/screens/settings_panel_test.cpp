@@ -62,12 +62,12 @@ TEST_P(SettingsShownTest, TheSwitchesShowTheStoredSettingsAndStartUpChangesNothi
   EXPECT_TRUE(haptics.played.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SettingsShownTest,
-    ::testing::Values(
-        StoredCase{"QuietSoundIsOn", 0.3f, true, 0.3f, "ui_icon_sound_on", 1, "ui_icon_haptic_on"},
-        StoredCase{"Silent", 0, false, 0, "ui_icon_sound_off", 0, "ui_icon_haptic_off"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsShownTest,
+                         ::testing::Values(StoredCase{"QuietSoundIsOn", 0.3f, true, 0.3f, "ui_icon_sound_on",
+                                                      1, "ui_icon_haptic_on"},
+                                           StoredCase{"Silent", 0, false, 0, "ui_icon_sound_off", 0,
+                                                      "ui_icon_haptic_off"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsPanelTest, TappingTheSoundSwitchTurnsItOffThenFullOn) {
   StoreSettings(0.3f, false);

@@ -35,10 +35,10 @@ void AddDim(ScreenParts& parts, GameObject& panel) {
 
 // A square icon button on the right edge, its right side on the strip's edge so
 // that an anchored X of 170 takes it off the screen.
-FeedbackButton& AddSideButton(ScreenParts& parts, GameObject& strip, const char* name, const char* icon, float y,
-                              Color fill) {
-  FeedbackButton& button =
-      UiButton(parts.scene, strip, name, "", Anchor::Point({1, 1}), {140, 140}, {OptionsPanel::kButtonOutX, y}, fill);
+FeedbackButton& AddSideButton(ScreenParts& parts, GameObject& strip, const char* name, const char* icon,
+                              float y, Color fill) {
+  FeedbackButton& button = UiButton(parts.scene, strip, name, "", Anchor::Point({1, 1}), {140, 140},
+                                    {OptionsPanel::kButtonOutX, y}, fill);
   button.GetComponent<RectTransform>()->SetPivot({1, 0.5f});
   UiSprite(parts.scene, button.gameObject(), "Icon", icon, Anchor::Centre(), {104, 104});
   button.UpdateImageArray();
@@ -50,8 +50,8 @@ void AddOptions(ScreenParts& parts) {
   OptionsPanel& options = AddPanelObject<OptionsPanel>(parts, "OptionsPanel");
   RectTransform& strip = UiFill(parts.scene, options.gameObject(), "Strip");
   strip.Stretch(0, 0, 24, 0);
-  FeedbackButton& settings =
-      AddSideButton(parts, strip.gameObject(), "SettingsButton", "ui_icon_settings", -330, style::kButtonBlue);
+  FeedbackButton& settings = AddSideButton(parts, strip.gameObject(), "SettingsButton", "ui_icon_settings",
+                                           -330, style::kButtonBlue);
   FeedbackButton& reset =
       AddSideButton(parts, strip.gameObject(), "ResetButton", "ui_icon_reset", -490, style::kButtonYellow);
   options.settingsBtn = &settings;
@@ -68,8 +68,8 @@ void AddOptions(ScreenParts& parts) {
 // A switch: a track whose green fill runs up to a knob; the slider's ends are
 // off (0) and on (1), and a tap anywhere on it runs `onTap`.
 UiSlider& AddSwitch(ScreenParts& parts, GameObject& row, const std::function<void()>& onTap) {
-  FeedbackButton& track = UiButton(parts.scene, row, "Switch", "", Anchor::Point({1, 0.5f}), {240, 110}, {-150, 0},
-                                   kSwitchTrack);
+  FeedbackButton& track =
+      UiButton(parts.scene, row, "Switch", "", Anchor::Point({1, 0.5f}), {240, 110}, {-150, 0}, kSwitchTrack);
   track.GetComponent<Background>()->SetRadiusUniform(55);
   track.onClick.Subscribe(onTap);
   RectTransform& area = UiFill(parts.scene, track.gameObject(), "FillArea");
@@ -78,8 +78,8 @@ UiSlider& AddSwitch(ScreenParts& parts, GameObject& row, const std::function<voi
   fill.SetRadiusUniform(45);
   fill.SetEnableOutline(false);
   fill.raycastTarget = false;
-  Background& knob =
-      UiPanel(parts.scene, fill.gameObject(), "Knob", Anchor::Point({1, 0.5f}), {100, 100}, {-45, 0}, style::kText);
+  Background& knob = UiPanel(parts.scene, fill.gameObject(), "Knob", Anchor::Point({1, 0.5f}), {100, 100},
+                             {-45, 0}, style::kText);
   knob.SetRadiusUniform(50);
   knob.SetOutlineUniform(6);
   knob.raycastTarget = false;
@@ -103,9 +103,10 @@ SettingRow AddSettingRow(ScreenParts& parts, GameObject& sheet, const char* name
   plate.SetRadiusUniform(40);
   plate.SetFillColor({0.20f, 0.29f, 0.50f, 1});
   plate.raycastTarget = false;
-  UiImage& icon = UiSprite(parts.scene, row.gameObject(), "Icon", "", Anchor::Point({0, 0.5f}), {130, 130}, {110, 0});
-  UiText& text = UiLabel(parts.scene, row.gameObject(), "Label", label, style::kBodySize, Anchor::Point({0, 0.5f}),
-                         {420, 100}, {410, 0});
+  UiImage& icon =
+      UiSprite(parts.scene, row.gameObject(), "Icon", "", Anchor::Point({0, 0.5f}), {130, 130}, {110, 0});
+  UiText& text = UiLabel(parts.scene, row.gameObject(), "Label", label, style::kBodySize,
+                         Anchor::Point({0, 0.5f}), {420, 100}, {410, 0});
   text.raycastTarget = false;
   return {&AddSwitch(parts, row.gameObject(), onTap), &icon};
 }
@@ -122,7 +123,8 @@ void AddSettings(ScreenParts& parts) {
   sheet.SetShadowColor({0, 0, 0, 0.4f});
   GameObject& body = sheet.gameObject();
   settings.holder = body.GetComponent<RectTransform>();
-  UiLabel(parts.scene, body, "Title", "<b>Settings</b>", style::kTitleSize, Anchor::Top(), {800, 140}, {0, -120});
+  UiLabel(parts.scene, body, "Title", "<b>Settings</b>", style::kTitleSize, Anchor::Top(), {800, 140},
+          {0, -120});
 
   Ref<SettingsPanel> panel = &settings;
   const auto call = [panel](void (SettingsPanel::*operation)()) {
@@ -130,7 +132,8 @@ void AddSettings(ScreenParts& parts) {
       if (SettingsPanel* p = panel.TryGet()) (p->*operation)();
     };
   };
-  const SettingRow sound = AddSettingRow(parts, body, "SoundRow", "Sound", -310, call(&SettingsPanel::ToggleSfxValue));
+  const SettingRow sound =
+      AddSettingRow(parts, body, "SoundRow", "Sound", -310, call(&SettingsPanel::ToggleSfxValue));
   settings.sfxSlider = sound.slider;
   settings.sfxIcon = sound.icon;
   const SettingRow haptics =
@@ -141,8 +144,8 @@ void AddSettings(ScreenParts& parts) {
   FeedbackButton& privacy = UiButton(parts.scene, body, "PrivacyButton", "Privacy Policy", Anchor::Bottom(),
                                      {640, 170}, {0, 170}, style::kButtonBlue);
   privacy.onClick.Subscribe(call(&SettingsPanel::OpenPrivacy));
-  FeedbackButton& close = UiButton(parts.scene, body, "CloseButton", "<b>X</b>", Anchor::Point({1, 1}), {130, 130},
-                                   {-40, -40}, style::kButtonRed);
+  FeedbackButton& close = UiButton(parts.scene, body, "CloseButton", "<b>X</b>", Anchor::Point({1, 1}),
+                                   {130, 130}, {-40, -40}, style::kButtonRed);
   close.onClick.Subscribe(call(&SettingsPanel::ForceClose));
 
   settings.toggleBlockPlayerInput = [](bool block) {
@@ -154,8 +157,8 @@ void AddNewContent(ScreenParts& parts) {
   NewContentUnlockedPanel& panel = AddPanelObject<NewContentUnlockedPanel>(parts, "NewContentUnlockedPanel");
   GameObject& panelObject = panel.gameObject();
   AddDim(parts, panelObject);
-  UiLabel(parts.scene, panelObject, "Title", "<b>NEW WEAPON!</b>", 120, Anchor::Centre(), {1200, 180}, {0, 760},
-          style::kButtonYellow);
+  UiLabel(parts.scene, panelObject, "Title", "<b>NEW WEAPON!</b>", 120, Anchor::Centre(), {1200, 180},
+          {0, 760}, style::kButtonYellow);
 
   Background& card = UiPanel(parts.scene, panelObject, "UnlockedCard", Anchor::Centre(), {680, 860}, {0, 80});
   card.SetRadiusUniform(56);
@@ -167,15 +170,17 @@ void AddNewContent(ScreenParts& parts) {
   GameObject& cardObject = card.gameObject();
   UnlockPanelCardUIItem& item = cardObject.AddComponent<UnlockPanelCardUIItem>();
   item.backgroundImage = &card;
-  item.weaponImage = &UiSprite(parts.scene, cardObject, "WeaponImage", "", Anchor::Centre(), {480, 480}, {0, 70});
-  Background& namePlate = UiPanel(parts.scene, cardObject, "NamePlate", Anchor::Bottom(), {600, 150}, {0, 110},
-                                  style::kPanelOutline.WithAlpha(0.55f));
+  item.weaponImage =
+      &UiSprite(parts.scene, cardObject, "WeaponImage", "", Anchor::Centre(), {480, 480}, {0, 70});
+  Background& namePlate = UiPanel(parts.scene, cardObject, "NamePlate", Anchor::Bottom(), {600, 150},
+                                  {0, 110}, style::kPanelOutline.WithAlpha(0.55f));
   namePlate.SetEnableOutline(false);
-  item.weaponNameText = &UiLabel(parts.scene, namePlate.gameObject(), "WeaponName", "", 80, Anchor::Fill(), {});
+  item.weaponNameText =
+      &UiLabel(parts.scene, namePlate.gameObject(), "WeaponName", "", 80, Anchor::Fill(), {});
   panel.unlockedCardUIItem = &item;
 
-  panel.collectButton =
-      &UiButton(parts.scene, panelObject, "CollectButton", "Collect", Anchor::Centre(), {560, 200}, {0, -560});
+  panel.collectButton = &UiButton(parts.scene, panelObject, "CollectButton", "Collect", Anchor::Centre(),
+                                  {560, 200}, {0, -560});
 }
 
 }  // namespace
