@@ -2,6 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/tov_log.h"
 #include "game/screens/anchored_slide.h"
 #include "game/screens/settings_panel.h"
 #include "game/ui/feedback_button.h"
@@ -43,7 +44,10 @@ void OptionsPanel::OpenSettingsPanel() {
 }
 
 void OptionsPanel::OpenResetBoardPanel() {
-  if (openResetBoardPanel) openResetBoardPanel();
+  if (openResetBoardPanel)
+    openResetBoardPanel();
+  else
+    TovLog::LogWarning("No board-reset confirmation is wired to the reset button", this);
 }
 
 }  // namespace pg

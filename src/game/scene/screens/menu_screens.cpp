@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "engine/object/scene.h"
@@ -83,7 +84,6 @@ UiSlider& AddSwitch(ScreenParts& parts, GameObject& row, const std::function<voi
   knob.SetRadiusUniform(50);
   knob.SetOutlineUniform(6);
   knob.raycastTarget = false;
-  track.GetComponent<Background>()->raycastTarget = true;
   UiSlider& slider = track.gameObject().AddComponent<UiSlider>();
   slider.fillRect = fill.GetComponent<RectTransform>();
   slider.interactable = false;  // a switch: taps toggle it, drags do not slide it
