@@ -268,6 +268,13 @@ PROJECTILES = {
 }
 
 
+def icon(kind):
+    # The card's picture: the weapon seen from above, its turret on a plain plate.
+    base = draw(kind, 50, 60, 62, "#eef2f6", width=5)
+    turret = f'<g transform="translate(10 2)">{TURRETS[kind]}</g>'
+    return svg(120, 120, base + "\n    " + turret, defs=TURRET_DEFS.get(kind, ""), shadow=(3, 4, 0.4))
+
+
 def rarity_colours():
     folder = os.path.join(ROOT, "assets", "data", "rarity_data")
     out = {}
@@ -286,6 +293,7 @@ def main():
         write(f"weapon_{kind}_trim", trim(kind))
         write(f"weapon_{kind}_turret", svg(100, 100, TURRETS[kind], defs=TURRET_DEFS.get(kind, ""),
                                            shadow=(2, 3, 0.35)))
+        write(f"weapon_{kind}_icon", icon(kind))
     for name, make in PROJECTILES.items():
         for rarity, colour in rarity_colours().items():
             write(f"projectile_{name}_{rarity}", make(colour))

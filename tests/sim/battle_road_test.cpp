@@ -16,6 +16,7 @@
 #include "game/progression/currency_controller.h"
 #include "game/save/saved_data_controller.h"
 #include "game/screens/new_content_unlocked_panel.h"
+#include "game/screens/unlock_panel_card_ui_item.h"
 #include "game/weapons/shooter.h"
 #include "game/weapons/weapon.h"
 #include "sim/battle_fixture.h"
@@ -134,7 +135,10 @@ TEST_F(BattleRoadTest, TheDebugWinPaysTheWinnersChestAndAdvancesTheLevel) {
   ASSERT_TRUE(battle->InMenu());
   const auto* reveal = battle->scene().FindObjectOfType<NewContentUnlockedPanel>(true);
   ASSERT_NE(reveal, nullptr);
-  EXPECT_EQ(reveal->cardsShown, std::vector<std::string>{"Sizzle Beam"});
+  EXPECT_TRUE(reveal->IsOpen());
+  ASSERT_TRUE(reveal->unlockedCardUIItem);
+  ASSERT_TRUE(reveal->unlockedCardUIItem->GetCardData());
+  EXPECT_EQ(reveal->unlockedCardUIItem->GetCardData()->id, "Sizzle Beam");
   const CardData* card = CardController::Instance()->GetWeaponCardData("Sizzle Beam");
   ASSERT_NE(card, nullptr);
   EXPECT_GE(card->level, 1);

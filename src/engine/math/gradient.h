@@ -20,6 +20,10 @@ struct GradientAlphaKey {
 struct Gradient {
   std::vector<GradientColorKey> colorKeys;
   std::vector<GradientAlphaKey> alphaKeys;
+
+  // The blended colour at time t (clamped to the keys); no colour keys: white,
+  // no alpha keys: opaque.
+  Color Evaluate(float t) const;
 };
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 #include "engine/routine/routine.h"
 #include "engine/tween/tween_await.h"
 #include "game/core/currency_type.h"
+#include "game/core/tov_log.h"
 #include "game/flow/battle_stage.h"
 #include "game/flow/flow_screens.h"
 #include "game/flow/game_controller.h"
@@ -70,7 +71,7 @@ void IMenu::OnEnter() {
   CardController* cards = CardController::Instance();
   if (cards)
     if (const CardData* unlocked = cards->UnlockCardFromLevel(level)) {
-      RevealNewCard(unlocked->id);
+      RevealNewCard(*unlocked);
       if (cards->GetNumberOfUnlockedWeapons() == kWeaponsForEquipTutorial) QueueTutorial(TutorialController::kEquipWeapon);
     }
   int requiredGold = 0;
@@ -83,9 +84,23 @@ void IMenu::OnEnter() {
   WithPanel<HomePanel>(this, [level](HomePanel& p) { p.Init(level); });
 }
 
-void IMenu::RevealNewCard(const std::string& cardId) {
-  if (PanelController* panels = PanelController::Instance()) panels->OpenSinglePanel<NewContentUnlockedPanel>();
-  WithPanel<NewContentUnlockedPanel>(this, [&](NewContentUnlockedPanel& p) { p.SetData(cardId); });
+// Queued, so the tutorials queued after it begin only once the card is collected.
+void IMenu::RevealNewCard(const CardData& card) {
+  if (TaskQueue* queue = taskQueue.get())
+    queue->EnqueueTask(NewContentRoutine(card));
+  else
+    StartRoutine(*this, NewContentRoutine(card));
+}
+
+Routine IMenu::NewContentRoutine(CardData card) {
+  PanelController* panels = PanelController::Instance();
+  NewContentUnlockedPanel* panel = panels ? panels->GetPanel<NewContentUnlockedPanel>() : nullptr;
+  if (!panel) {
+    TovLog::Log("No NewContentUnlockedPanel in the scene; the unlocked card " + card.id + " is not shown", this);
+    co_return;
+  }
+  panels->OpenSinglePanel<NewContentUnlockedPanel>();
+  co_await panel->SetData(std::move(card));
 }
 
 // Queued tutorials begin one after another, a frame apart, after the reveal.

@@ -8,6 +8,7 @@
 #include "engine/object/ref.h"
 #include "game/core/task_queue.h"
 #include "game/flow/game_flow_state.h"
+#include "game/progression/card_data.h"
 
 namespace pg {
 
@@ -24,7 +25,9 @@ class IMenu final : public ComponentOf<IMenu>, public IGameFlowState {
  private:
   static constexpr int kWeaponsForEquipTutorial = 5;
 
-  void RevealNewCard(const std::string& cardId);
+  void RevealNewCard(const CardData& card);
+  // Opens the new-content panel alone and runs its reveal to the end.
+  Routine NewContentRoutine(CardData card);
   void QueueTutorial(std::string_view id);
 };
 

@@ -138,7 +138,7 @@ TEST_F(FlowStatesTest, SetupAndBattleOpenTheirScreensAndHandTheBoardToEachOther)
     EXPECT_EQ(Open(), setup);
     EXPECT_EQ(stage.Take(), (Calls{"SetupWaves L0", "BuildBoard", "ClearShooters", "OfferThreeBuildings", "EnableDrag"}));
     EXPECT_TRUE(game.allowPlayerInput);
-    EXPECT_TRUE(Screen<OptionsPanel>().resetButtonShown);
+    EXPECT_TRUE(Screen<OptionsPanel>().resetButtonShown());
     EXPECT_EQ(Screen<CurrencyPanel>().visibleCurrencies, std::vector<CurrencyType>{CurrencyType::Coin});
     ASSERT_FALSE(sounds.played().empty());
     EXPECT_EQ(LastSound(), "music_building");
@@ -151,7 +151,7 @@ TEST_F(FlowStatesTest, SetupAndBattleOpenTheirScreensAndHandTheBoardToEachOther)
     EXPECT_EQ(Open(), battle);
     EXPECT_EQ(stage.Take(), (Calls{"DisableDrag", "ClearStoreSpots", "RegisterBoardWeapons", "StartSpawning"}));
     EXPECT_FALSE(game.allowPlayerInput);
-    EXPECT_FALSE(Screen<OptionsPanel>().resetButtonShown) << "hidden when setup is left";
+    EXPECT_FALSE(Screen<OptionsPanel>().resetButtonShown()) << "hidden when setup is left";
     EXPECT_EQ(Screen<BattleContentPanel>().waveInfoShown.back(), "Wave 1 Start !!");
     const size_t n = sounds.played().size();
     ASSERT_GE(n, 2u);
