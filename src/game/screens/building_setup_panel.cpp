@@ -243,10 +243,6 @@ void BuildingSetupPanel::StartBattle() {
   }
 }
 
-void BuildingSetupPanel::OpenResetBoardPanel() {
-  if (PanelController* panels = PanelController::Instance()) panels->OpenSinglePanel<ResetBoardPanel>();
-}
-
 void BuildingSetupPanel::PlayAttentionAnimation() {
   attentionSequence_.Kill();
   FeedbackButton* button = reRollButton.TryGet();

@@ -68,7 +68,6 @@ class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
   // The battle button.
   void StartBattle();
   // Asks for the board reset's confirmation.
-  void OpenResetBoardPanel();
   // Loops a squash of the reroll button, after 2 s; only the next call stops it.
   void PlayAttentionAnimation();
 

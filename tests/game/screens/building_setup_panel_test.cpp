@@ -116,7 +116,7 @@ TEST_F(BuildingSetupPanelTest, TheWarningsStartButtonStartsTheWaveAndTheBattlesP
 // Closing one modal must not free the board's drag while the other is still up.
 TEST_F(BuildingSetupPanelTest, DraggingStaysBlockedUntilTheLastModalCloses) {
   OpenSetup();
-  Tap(Button("ResetBoardButton").gameObject());
+  panels->OpenSinglePanel(*reset);
   ASSERT_TRUE(reset->IsOpen());
   panels->OpenSinglePanel(*warning);
   EXPECT_TRUE(game->IsPlayerInputBlocked());
@@ -134,13 +134,13 @@ TEST_F(BuildingSetupPanelTest, TheResetConfirmationResetsTheBattleOrCancels) {
   int resets = 0;
   reset->links.resetBattle = [&] { ++resets; };
   OpenSetup();
-  Tap(Button("ResetBoardButton").gameObject());
+  panels->OpenSinglePanel(*reset);
   Tap(Button("CancelButton").gameObject());
   RunSeconds(0.3f);
   EXPECT_EQ(resets, 0);
   EXPECT_FALSE(reset->IsOpen());
 
-  Tap(Button("ResetBoardButton").gameObject());
+  panels->OpenSinglePanel(*reset);
   Tap(Button("ConfirmResetButton").gameObject());
   RunSeconds(0.3f);
   EXPECT_EQ(resets, 1);
@@ -153,7 +153,7 @@ TEST_F(BuildingSetupPanelTest, TheResetConfirmationResetsTheBattleOrCancels) {
 TEST_F(BuildingSetupPanelTest, AModalTakesPressesOverTheScreensBuiltAfterIt) {
   ImageBox("ScreenBuiltLater", canvas->size() * 0.5f, canvas->size());
   OpenSetup();
-  setup->OpenResetBoardPanel();
+  panels->OpenSinglePanel(*reset);
   RunSeconds(0.3f);
   ui.UpdateLayout();
   const RectTransform& cancel = *Button("CancelButton").GetComponent<RectTransform>();
@@ -328,7 +328,7 @@ TEST_F(BuildingSetupPanelTest, OnlyTheBottomButtonsTakePresses) {
       const std::string hit = HitAt(ToScreen({x, y}));
       if (hit.empty()) continue;
       ++buttonHits;
-      EXPECT_TRUE(hit == "BattleButton" || hit == "ReRollButton" || hit == "ResetBoardButton")
+      EXPECT_TRUE(hit == "BattleButton" || hit == "ReRollButton")
           << hit << " at " << x << ", " << y;
       EXPECT_LT(y, 420) << hit << " reaches above the bottom bar";
     }

@@ -140,16 +140,9 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
   Scene& scene = parts.scene;
   GameObject& panel = setup.gameObject();
 
-  // The bottom bar: reset, battle, reroll. Nothing else takes presses, so drags on
-  // the board and the shop row reach the world.
-  FeedbackButton& reset =
-      UiButton(scene, panel, "ResetBoardButton", "Reset", Anchor::Point({0, 0}), kSideButton,
-               {kSidePad + kSideButton.x / 2, kBottomPad + kSideButton.y / 2}, style::kButtonRed);
+  // The bottom bar: battle and reroll (the board's reset is on the options strip).
+  // Nothing else takes presses, so drags on the board and the shop row reach the world.
   Ref<BuildingSetupPanel> self = &setup;
-  reset.onClick.Subscribe([self] {
-    if (self) self->OpenResetBoardPanel();
-  });
-
   FeedbackButton& battle = UiButton(scene, panel, "BattleButton", "Battle!", Anchor::Bottom(), kBattleButton,
                                     {0, kBottomPad + kBattleButton.y / 2}, style::kButtonGreen);
   if (UiText* label = ButtonLabel(battle)) label->SetFontSize(style::kTitleSize);
