@@ -15,7 +15,6 @@
 #include "game/core/rounding.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/in_game_general_panel.h"
-#include "game/screens/reset_board_panel.h"
 #include "game/screens/start_battle_warning_panel.h"
 #include "game/screens/world_point_follower.h"
 #include "game/ui/feedback_button.h"
