@@ -132,6 +132,7 @@ void AddUpgradePanel(ScreenParts& parts) {
   };
 
   GameObject& replace = UiFill(scene, root, "CardReplacement").gameObject();
+  panel.cardReplacementGO = &replace;
   UiLabel(scene, replace, "Hint", "Tap a deck card to replace it", kBodySize, Anchor::Top(), {1200, 100},
           {0, -1010});
   panel.equippingCardItem = &AddCardItem(scene, replace, "EquippingCard", Anchor::Top(), {0, -1330});
