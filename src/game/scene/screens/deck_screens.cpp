@@ -72,10 +72,10 @@ UpgradePanelCardUIItem& AddCardItem(Scene& scene, GameObject& parent, const std:
   UpgradePanelCardUIItem& item = card.AddComponent<UpgradePanelCardUIItem>();
   item.button = &button;
   item.backgroundImage = &back;
-  item.weaponNameText = &UiLabel(scene, card, "Name", "", 36, Anchor::Top(), {280, 60}, {0, -40});
+  item.weaponNameText = &UiLabel(scene, card, "Name", "", 30, Anchor::Top(), {280, 60}, {0, -40});
   item.weaponImage = &UiSprite(scene, card, "Icon", "", Anchor::Centre(), {210, 210}, {0, 30});
   item.levelText = &UiLabel(scene, card, "Level", "", 44, Anchor::Bottom(), {280, 60}, {0, 112});
-  const PiecesBar bar = AddPiecesBar(scene, card, Anchor::Bottom(), {250, 52}, {0, 48}, 34);
+  const PiecesBar bar = AddPiecesBar(scene, card, Anchor::Bottom(), {260, 60}, {0, 50}, 40);
   item.cardPiecesSlider = bar.slider;
   item.sliderBackgroundImage = bar.fill;
   item.sliderShine = bar.shine;
@@ -227,7 +227,7 @@ void AddNavigationPanel(ScreenParts& parts) {
 // One rarity step: lock or star, the level it needs and what it brings.
 WeaponMilestoneUIItem& AddMilestoneRow(Scene& scene, GameObject& parent, int row) {
   Background& back = UiPanel(scene, parent, "Milestone" + std::to_string(row), Anchor::Top(), {1040, 92},
-                             {0, -1090 - 104.0f * static_cast<float>(row)}, kDeckBack);
+                             {0, -1290 - 104.0f * static_cast<float>(row)}, kDeckBack);
   back.SetRadiusUniform(30);
   back.SetOutlineUniform(4);
   GameObject& object = back.gameObject();
@@ -238,7 +238,7 @@ WeaponMilestoneUIItem& AddMilestoneRow(Scene& scene, GameObject& parent, int row
   item.milestoneLevelRequirement =
       &UiLabel(scene, object, "Level", "", kSmallSize, Anchor::Point({0, 0.5f}), {160, 80}, {180, 0}, kButtonYellow);
   UiText& description =
-      UiLabel(scene, object, "Description", "", 42, Anchor::Point({0, 0.5f}), {760, 80}, {660, 0});
+      UiLabel(scene, object, "Description", "", 34, Anchor::Point({0, 0.5f}), {740, 80}, {660, 0});
   description.align = TextAlign::Left;
   item.milestoneDescription = &description;
   return item;
@@ -289,13 +289,16 @@ void AddUpgradePopUp(ScreenParts& parts) {
 
   GameObject& content = UiFill(scene, holder, "Content").gameObject();
   popup.contentGO = &content;
-  GameObject& stats = UiBox(scene, content, "Stats", Anchor::Top(), {1100, 400}, {0, -800}).gameObject();
+  GameObject& stats = UiBox(scene, content, "Stats", Anchor::Top(), {1100, 400}, {0, -1000}).gameObject();
   UiText& damageNow = AddStat(scene, stats, "DAMAGE", -40);
-  damageNow.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({120, -40});
+  damageNow.gameObject().GetComponent<RectTransform>()->SetSizeDelta({160, 80});
+  damageNow.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({250, -40});
   popup.currentDamageText = &damageNow;
-  popup.nextDamageText = &UiLabel(scene, stats, "NextDamage", "", kBodySize, Anchor::Top(), {300, 80}, {420, -40},
-                                  {0.55f, 0.95f, 0.45f, 1});
-  UiLabel(scene, stats, "Arrow", ">", kBodySize, Anchor::Top(), {80, 80}, {280, -40});
+  UiLabel(scene, stats, "Arrow", ">", kBodySize, Anchor::Top(), {60, 80}, {370, -40});
+  UiText& damageNext = UiLabel(scene, stats, "NextDamage", "", kBodySize, Anchor::Top(), {160, 80}, {470, -40},
+                               {0.55f, 0.95f, 0.45f, 1});
+  damageNext.align = TextAlign::Right;
+  popup.nextDamageText = &damageNext;
   popup.chargeText = &AddStat(scene, stats, "CHARGE", -140);
   popup.costText = &AddStat(scene, stats, "COST", -240);
   popup.targetText = &AddStat(scene, stats, "TARGET", -340);
