@@ -6,7 +6,8 @@ namespace {
 // The keys' value at `time`: a blend of the two keys around it, the end keys
 // held beyond them, `none` without keys.
 template <class Key, class Value, class Blend>
-Value Sample(const std::vector<Key>& keys, float time, Value none, Value (*valueOf)(const Key&), Blend blend) {
+Value Sample(const std::vector<Key>& keys, float time, Value none, Value (*valueOf)(const Key&),
+             Blend blend) {
   if (keys.empty()) return none;
   if (time <= keys.front().time) return valueOf(keys.front());
   for (size_t i = 1; i < keys.size(); ++i) {
@@ -26,7 +27,8 @@ float AlphaOf(const GradientAlphaKey& key) { return key.alpha; }
 Color Gradient::Evaluate(float time) const {
   Color c = Sample(colorKeys, time, Color{1, 1, 1, 1}, &ColorOf,
                    [](Color a, Color b, float t) { return Color::Lerp(a, b, t); });
-  c.a = Sample(alphaKeys, time, 1.0f, &AlphaOf, [](float a, float b, float t) { return math::Lerp(a, b, t); });
+  c.a =
+      Sample(alphaKeys, time, 1.0f, &AlphaOf, [](float a, float b, float t) { return math::Lerp(a, b, t); });
   return c;
 }
 

@@ -7,8 +7,10 @@ namespace pg {
 
 Tween TweenAnchoredY(RectTransform& rect, float to, float duration) {
   return tween::To<float>([&rect] { return rect.anchoredPosition().y; },
-                          [&rect](float y) { rect.SetAnchoredPosition({rect.anchoredPosition().x, y}); }, to,
-                          duration)
+                          [&rect](float y) {
+                            rect.SetAnchoredPosition({rect.anchoredPosition().x, y});
+                          },
+                          to, duration)
       .SetTarget(rect.transform())
       .SetLink(rect.gameObject());
 }

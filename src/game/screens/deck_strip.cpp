@@ -48,9 +48,11 @@ void MainMenuWeaponItem::SetData(const CardData* card) {
 
 void MainMenuWeaponsHandler::SetData() {
   const CardController* cards = CardController::Instance();
-  const std::vector<const CardData*> equipped = cards ? cards->GetEquippedCards() : std::vector<const CardData*>{};
+  const std::vector<const CardData*> equipped =
+      cards ? cards->GetEquippedCards() : std::vector<const CardData*>{};
   for (size_t i = 0; i < weaponItems.size(); ++i)
-    if (MainMenuWeaponItem* item = weaponItems[i].get()) item->SetData(i < equipped.size() ? equipped[i] : nullptr);
+    if (MainMenuWeaponItem* item = weaponItems[i].get())
+      item->SetData(i < equipped.size() ? equipped[i] : nullptr);
 }
 
 }  // namespace pg

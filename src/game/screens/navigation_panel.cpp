@@ -5,8 +5,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/progression/card_controller.h"
-#include "game/screens/anchored_tween.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/anchored_tween.h"
 #include "game/screens/deck_strip.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/options_panel.h"
@@ -18,7 +18,8 @@ namespace pg {
 void NavigationPanel::Init() {
   Panel::Init();
   if (CurrencyController* bank = CurrencyController::Instance())
-    currencyChanged_ = ScopedSubscription(bank->onActualChanged, [this](CurrencyType type) { UpdateData(type); });
+    currencyChanged_ =
+        ScopedSubscription(bank->onActualChanged, [this](CurrencyType type) { UpdateData(type); });
   if (CardController* cards = CardController::Instance())
     cardsChanged_ = ScopedSubscription(cards->onAnyCardDataChange, [this] { UpdateData(); });
   if (auto* rect = GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, kClosedPosY});
@@ -126,10 +127,11 @@ void NavigationPanel::Animate(bool expanded) {
     sequence.Join(tween::To<float>([strip] { return strip->alpha; }, [strip](float a) { strip->alpha = a; },
                                    expanded ? 1.0f : 0.0f, animationDuration / 2));
   if (RectTransform* battle = battleButtonRect.get()) {
-    sequence.Join(
-        TweenAnchoredY(*battle, expanded ? battleButtonExpandedPosY : battleButtonCollapsedPosY, animationDuration)
-            .SetEase(Ease::OutBack));
-    sequence.Join(tween::Scale(battle->transform(), expanded ? battleButtonExpandedScale : battleButtonCollapsedScale,
+    sequence.Join(TweenAnchoredY(*battle, expanded ? battleButtonExpandedPosY : battleButtonCollapsedPosY,
+                                 animationDuration)
+                      .SetEase(Ease::OutBack));
+    sequence.Join(tween::Scale(battle->transform(),
+                               expanded ? battleButtonExpandedScale : battleButtonCollapsedScale,
                                animationDuration)
                       .SetEase(Ease::OutBack));
   }

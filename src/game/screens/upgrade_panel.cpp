@@ -76,7 +76,8 @@ void UpgradePanel::SetData() {
   for (size_t i = 0; i < cardsInCollection.size(); ++i)
     if (UpgradePanelCardUIItem* item = cardsInCollection[i].get())
       item->gameObject().SetActive(static_cast<int>(i) < collection);
-  if (UiText* text = collectionCardCountText.get()) text->SetText(fmt::format("{0}/{1}", unlocked, collection));
+  if (UiText* text = collectionCardCountText.get())
+    text->SetText(fmt::format("{0}/{1}", unlocked, collection));
 }
 
 void UpgradePanel::OnEquippingAnimate(bool shouldAnimate) {

@@ -1,8 +1,8 @@
 #include "game/screens/upgrade_panel_card_item.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/object/game_object.h"
 #include "engine/ui/ui_image.h"
@@ -28,7 +28,8 @@ void UpgradePanelCardUIItem::SetData(const CardData& data) {
   const CardController* cards = CardController::Instance();
   if (!weaponData || !cards) return;
 
-  if (Background* background = backgroundImage.get()) PaintCardBackground(*background, *weaponData, data.level);
+  if (Background* background = backgroundImage.get())
+    PaintCardBackground(*background, *weaponData, data.level);
   if (UiImage* image = weaponImage.get()) image->sprite = weaponData->icon;
   const bool locked = data.level <= 0;
   if (GameObject* g = lockedContent.get()) g->SetActive(locked);

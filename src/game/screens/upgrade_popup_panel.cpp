@@ -1,8 +1,8 @@
 #include "game/screens/upgrade_popup_panel.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -44,10 +44,14 @@ void RefreshDeckScreen() {
 
 std::string UpgradePopUpPanel::TargetLabel(TargetSelectionType type) {
   switch (type) {
-    case TargetSelectionType::RANDOM: return "RANDOM";
-    case TargetSelectionType::CLOSEST_MAXHEALTH: return "MAX HEALTH";
-    case TargetSelectionType::NONE: return "NONE";
-    default: return "CLOSEST";
+    case TargetSelectionType::RANDOM:
+      return "RANDOM";
+    case TargetSelectionType::CLOSEST_MAXHEALTH:
+      return "MAX HEALTH";
+    case TargetSelectionType::NONE:
+      return "NONE";
+    default:
+      return "CLOSEST";
   }
 }
 
@@ -79,7 +83,8 @@ void UpgradePopUpPanel::SetData(const CardData& data) {
     slider->SetValueWithoutNotify(bar);
     bar = slider->value();
   }
-  if (Background* fill = sliderFillImage.get()) PaintPiecesFill(*fill, unlocked && IsBarFull(std::min(bar, 1.0f)));
+  if (Background* fill = sliderFillImage.get())
+    PaintPiecesFill(*fill, unlocked && IsBarFull(std::min(bar, 1.0f)));
 
   SetText(currentDamageText, std::to_string(weapon.GetDamage(level)));
   SetText(nextDamageText, std::to_string(weapon.GetDamage(level + 1)));
@@ -97,7 +102,8 @@ void UpgradePopUpPanel::SetData(const CardData& data) {
   if (FeedbackButton* levelUp = levelUpButton.get()) {
     levelUp->onClick.Clear();
     levelUp->gameObject().SetActive(unlocked);
-    SetText(levelUpCostText, fmt::format("<sprite name=gold> {0}", cards->GetRequiredGoldForUpgrade(level + 1)));
+    SetText(levelUpCostText,
+            fmt::format("<sprite name=gold> {0}", cards->GetRequiredGoldForUpgrade(level + 1)));
     const bool affordable = CanLevelUpNow(data);
     levelUp->SetInteractable(affordable);
     if (affordable) levelUp->onClick.Subscribe([this] { LevelUp(); });

@@ -1,8 +1,8 @@
 #include "game/screens/weapon_milestone_item.h"
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/content/enum_names.h"
 #include "engine/object/game_object.h"
@@ -16,9 +16,9 @@ namespace pg {
 
 void WeaponMilestoneUIItem::SetData(int rarityIndex, int weaponLevel) {
   const RarityController* rarity = RarityController::Instance();
-  const bool inLists = rarity && rarityIndex >= 0 &&
-                       rarityIndex < static_cast<int>(rarity->raritiesDistribution.size()) &&
-                       rarityIndex < static_cast<int>(rarity->rarities.size()) && rarity->rarities[rarityIndex];
+  const bool inLists =
+      rarity && rarityIndex >= 0 && rarityIndex < static_cast<int>(rarity->raritiesDistribution.size()) &&
+      rarityIndex < static_cast<int>(rarity->rarities.size()) && rarity->rarities[rarityIndex];
   gameObject().SetActive(inLists);
   if (!inLists) {
     TovLog::LogError("No rarity step " + std::to_string(rarityIndex) + " for a milestone row", this);
@@ -27,7 +27,8 @@ void WeaponMilestoneUIItem::SetData(int rarityIndex, int weaponLevel) {
   const int required = rarity->raritiesDistribution[rarityIndex];
   if (UiText* text = milestoneLevelRequirement.get()) text->SetText(fmt::format("Lvl {0}", required));
   if (UiText* text = milestoneDescription.get())
-    text->SetText(fmt::format("Increase weapon rarity to {0}", EnumName(rarity->rarities[rarityIndex]->rarity)));
+    text->SetText(
+        fmt::format("Increase weapon rarity to {0}", EnumName(rarity->rarities[rarityIndex]->rarity)));
   const bool reached = weaponLevel >= required;
   if (CanvasGroup* group = m_CanvasGroup.get()) group->alpha = reached ? 1.0f : 0.5f;
   if (GameObject* lock = lockIcon.get()) lock->SetActive(!reached);

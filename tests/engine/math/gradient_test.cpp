@@ -24,11 +24,11 @@ TEST_P(GradientEvaluateTest, BlendsBetweenKeysAndHoldsTheEnds) {
   EXPECT_NEAR(c.a, e.a, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, GradientEvaluateTest,
-                         ::testing::Values(GradientCase{-1, {1, 0, 0, 1}}, GradientCase{0.2f, {1, 0, 0, 0.9f}},
-                                           GradientCase{0.4f, {0.5f, 0, 0.5f, 0.8f}},
-                                           GradientCase{0.6f, {0, 0, 1, 0.7f}}, GradientCase{1, {0, 0, 1, 0.5f}},
-                                           GradientCase{3, {0, 0, 1, 0.5f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GradientEvaluateTest,
+    ::testing::Values(GradientCase{-1, {1, 0, 0, 1}}, GradientCase{0.2f, {1, 0, 0, 0.9f}},
+                      GradientCase{0.4f, {0.5f, 0, 0.5f, 0.8f}}, GradientCase{0.6f, {0, 0, 1, 0.7f}},
+                      GradientCase{1, {0, 0, 1, 0.5f}}, GradientCase{3, {0, 0, 1, 0.5f}}));
 
 TEST(GradientEvaluate, WithoutKeysIsOpaqueWhite) {
   const Color c = Gradient{}.Evaluate(0.5f);

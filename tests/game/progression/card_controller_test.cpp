@@ -152,22 +152,29 @@ TEST_P(SavedSlotTest, SavedSlotsOutsideTheDeckOrTakenTwiceLeaveTheLaterCardUnequ
     EXPECT_EQ(card.unusedPieces, 4) << id;
   }
   EXPECT_EQ(positions, GetParam().positions);
-  EXPECT_EQ(cards.GetEquippedCards().size(),
-            static_cast<size_t>(std::count_if(positions.begin(), positions.end(), [](int p) { return p >= 0; })));
+  EXPECT_EQ(
+      cards.GetEquippedCards().size(),
+      static_cast<size_t>(std::count_if(positions.begin(), positions.end(), [](int p) { return p >= 0; })));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Load, SavedSlotTest,
     ::testing::Values(
-        SavedSlotCase{"Valid", {{"A", 3, 9, 4, true, 0}, {"B", 3, 9, 4, true, 3}, {"C", 3, 9, 4, false, -1}}, {0, 3, -1}},
-        SavedSlotCase{"BeyondTheDeck", {{"A", 3, 9, 4, true, 4}, {"B", 3, 9, 4, true, 1}, {"C", 3, 9, 4, true, 99}},
-                 {-1, 1, -1}},
-        SavedSlotCase{"Negative", {{"A", 3, 9, 4, true, -1}, {"B", 3, 9, 4, true, 0}, {"C", 3, 9, 4, false, -1}},
-                 {-1, 0, -1}},
-        SavedSlotCase{"TwoInOneSlot", {{"A", 3, 9, 4, true, 2}, {"B", 3, 9, 4, true, 2}, {"C", 3, 9, 4, true, 2}},
-                 {2, -1, -1}},
-        SavedSlotCase{"UnequippedWithASlot", {{"A", 3, 9, 4, false, 1}, {"B", 3, 9, 4, true, 1}, {"C", 3, 9, 4, false, 0}},
-                 {-1, 1, -1}}),
+        SavedSlotCase{"Valid",
+                      {{"A", 3, 9, 4, true, 0}, {"B", 3, 9, 4, true, 3}, {"C", 3, 9, 4, false, -1}},
+                      {0, 3, -1}},
+        SavedSlotCase{"BeyondTheDeck",
+                      {{"A", 3, 9, 4, true, 4}, {"B", 3, 9, 4, true, 1}, {"C", 3, 9, 4, true, 99}},
+                      {-1, 1, -1}},
+        SavedSlotCase{"Negative",
+                      {{"A", 3, 9, 4, true, -1}, {"B", 3, 9, 4, true, 0}, {"C", 3, 9, 4, false, -1}},
+                      {-1, 0, -1}},
+        SavedSlotCase{"TwoInOneSlot",
+                      {{"A", 3, 9, 4, true, 2}, {"B", 3, 9, 4, true, 2}, {"C", 3, 9, 4, true, 2}},
+                      {2, -1, -1}},
+        SavedSlotCase{"UnequippedWithASlot",
+                      {{"A", 3, 9, 4, false, 1}, {"B", 3, 9, 4, true, 1}, {"C", 3, 9, 4, false, 0}},
+                      {-1, 1, -1}}),
     [](const ::testing::TestParamInfo<SavedSlotCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CardTest, TheDeckIsFullExactlyWhenEverySlotHoldsACard) {

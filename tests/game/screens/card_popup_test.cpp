@@ -129,7 +129,8 @@ TEST_P(LevelUpRefusedTest, ALevelUpThePlayerCannotPayIsRefusedAndSpendsNothing) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, LevelUpRefusedTest,
-                         ::testing::Values(ShortCase{"OnePieceShort", 4, 100}, ShortCase{"OneGoldShort", 5, 4}),
+                         ::testing::Values(ShortCase{"OnePieceShort", 4, 100},
+                                           ShortCase{"OneGoldShort", 5, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The popup was filled while the price was affordable; by the tap it no longer is.

@@ -161,12 +161,14 @@ TEST_F(ReplaceModeTest, EquippingIntoAFullDeckReplacesTheTappedSlotsCard) {
   EXPECT_FALSE(Shown(deck->collectionGridTransform.get()));
   EXPECT_FALSE(Shown(deck->collectionTitleGO.get()));
   EXPECT_EQ(deck->equippingCardItem->cardData, &Card("Boomerang Bopper"));
-  EXPECT_EQ(deck->equippingCardItem->button->onClick.listenerCount(), 0u) << "the incoming card is not tappable";
+  EXPECT_EQ(deck->equippingCardItem->button->onClick.listenerCount(), 0u)
+      << "the incoming card is not tappable";
   EXPECT_TRUE(Wobbling());
 
   Tap(deck->equippedCards[2]->button.get());
   EXPECT_FALSE(deck->InReplaceMode());
-  EXPECT_EQ(DeckIds(), (std::vector<std::string>{"Pebble Popper", "Boomber", "Boomerang Bopper", "Dagger Dancer"}));
+  EXPECT_EQ(DeckIds(),
+            (std::vector<std::string>{"Pebble Popper", "Boomber", "Boomerang Bopper", "Dagger Dancer"}));
   EXPECT_EQ(CollectionIds().front(), "Sizzle Beam");
   EXPECT_EQ(Text(deck->collectionCardCountText), "1/3");
   for (const auto& item : deck->equippedCards) EXPECT_EQ(item->transform().localRotation(), Quat::Identity());
@@ -182,7 +184,8 @@ TEST_F(ReplaceModeTest, CancelReturnsToTheUnchangedDeck) {
   Tap(deck->cancelButton.get());
   EXPECT_FALSE(deck->InReplaceMode());
   EXPECT_TRUE(Shown(deck->collectionGridTransform.get()));
-  EXPECT_EQ(DeckIds(), (std::vector<std::string>{"Pebble Popper", "Boomber", "Sizzle Beam", "Dagger Dancer"}));
+  EXPECT_EQ(DeckIds(),
+            (std::vector<std::string>{"Pebble Popper", "Boomber", "Sizzle Beam", "Dagger Dancer"}));
   EXPECT_FALSE(Card("Boomerang Bopper").isEquipped);
   EXPECT_FALSE(Wobbling());
 }

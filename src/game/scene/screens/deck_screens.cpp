@@ -111,17 +111,20 @@ void AddUpgradePanel(ScreenParts& parts) {
   for (int slot = 0; slot < 4; ++slot) {
     const Anchor anchor = Anchor::Centre();
     const Vec2 at{SlotX(slot), -50};
-    Background& empty = UiPanel(scene, deck.gameObject(), "EmptySlot" + std::to_string(slot), anchor, kCardSize,
-                                at, kEmptySlot);
+    Background& empty = UiPanel(scene, deck.gameObject(), "EmptySlot" + std::to_string(slot), anchor,
+                                kCardSize, at, kEmptySlot);
     empty.SetRadiusUniform(36);
     UiLabel(scene, empty.gameObject(), "Plus", "+", 140, Anchor::Centre(), {200, 200}, {}, {1, 1, 1, 0.35f});
     panel.emptySlots.push_back(&empty.gameObject());
-    panel.equippedCards.push_back(&AddCardItem(scene, deck.gameObject(), "DeckCard" + std::to_string(slot), anchor, at));
+    panel.equippedCards.push_back(
+        &AddCardItem(scene, deck.gameObject(), "DeckCard" + std::to_string(slot), anchor, at));
   }
 
-  GameObject& title = UiBox(scene, root, "CollectionTitle", Anchor::Top(), {1300, 120}, {0, -1010}).gameObject();
+  GameObject& title =
+      UiBox(scene, root, "CollectionTitle", Anchor::Top(), {1300, 120}, {0, -1010}).gameObject();
   UiLabel(scene, title, "Label", "COLLECTION", kTitleSize, Anchor::Centre(), {800, 120}, {-200, 0});
-  panel.collectionCardCountText = &UiLabel(scene, title, "Count", "0/0", kBodySize, Anchor::Centre(), {300, 120}, {450, 0});
+  panel.collectionCardCountText =
+      &UiLabel(scene, title, "Count", "0/0", kBodySize, Anchor::Centre(), {300, 120}, {450, 0});
   panel.collectionTitleGO = &title;
 
   RectTransform& grid = UiFill(scene, root, "CollectionGrid");
@@ -172,9 +175,9 @@ void AddNavigationPanel(ScreenParts& parts) {
     GameObject& unlocked = UiFill(scene, card, "Unlocked").gameObject();
     item.weaponImage = &UiSprite(scene, unlocked, "Icon", "", Anchor::Centre(), {200, 200}, {0, 30});
     item.weaponLevelText = &UiLabel(scene, unlocked, "Level", "", 36, Anchor::Bottom(), {260, 70}, {0, 45});
-    item.greenUpgradeNotificationDot =
-        &UiSprite(scene, unlocked, "UpgradeDot", "ui_upgrade_dot", Anchor::Point({1, 1}), {70, 70}, {-12, -12})
-             .gameObject();
+    item.greenUpgradeNotificationDot = &UiSprite(scene, unlocked, "UpgradeDot", "ui_upgrade_dot",
+                                                 Anchor::Point({1, 1}), {70, 70}, {-12, -12})
+                                            .gameObject();
     GameObject& locked = UiFill(scene, card, "Locked").gameObject();
     UiLabel(scene, locked, "Plus", "+", 120, Anchor::Centre(), {200, 200}, {}, {1, 1, 1, 0.35f});
     item.unlocked = &unlocked;
@@ -186,7 +189,8 @@ void AddNavigationPanel(ScreenParts& parts) {
   Background& lower = UiPanel(scene, root, "LowerPart", Anchor::Bottom(), {1360, 600}, {0, 290}, kPanel);
   lower.SetRadiusUniform(60);
   GameObject& base = lower.gameObject();
-  FeedbackButton& home = UiButton(scene, base, "HomeButton", "", Anchor::Centre(), {300, 230}, {-470, 90}, kButtonBlue);
+  FeedbackButton& home =
+      UiButton(scene, base, "HomeButton", "", Anchor::Centre(), {300, 230}, {-470, 90}, kButtonBlue);
   UiSprite(scene, home.gameObject(), "Icon", "ui_home_icon", Anchor::Centre(), {140, 140}, {0, 10});
   home.onClick.Subscribe([&bar] { bar.OpenHomePanel(); });
 
@@ -202,9 +206,9 @@ void AddNavigationPanel(ScreenParts& parts) {
   highlight.raycastTarget = false;
   highlight.gameObject().SetActive(false);
   UiSprite(scene, deckObject, "Icon", "ui_deck_icon", Anchor::Centre(), {150, 150}, {0, 10});
-  bar.greenUpgradeNotificationDot =
-      &UiSprite(scene, deckObject, "UpgradeDot", "ui_upgrade_dot", Anchor::Point({1, 1}), {80, 80}, {-10, -10})
-           .gameObject();
+  bar.greenUpgradeNotificationDot = &UiSprite(scene, deckObject, "UpgradeDot", "ui_upgrade_dot",
+                                              Anchor::Point({1, 1}), {80, 80}, {-10, -10})
+                                         .gameObject();
   bar.deckBtnTransform = &deckObject;
   bar.upgradePanelOpenHighlight = &highlight.gameObject();
   deckButton.onClick.Subscribe([&bar] { bar.OpenUpgradePanel(); });
@@ -234,9 +238,10 @@ WeaponMilestoneUIItem& AddMilestoneRow(Scene& scene, GameObject& parent, int row
   WeaponMilestoneUIItem& item = object.AddComponent<WeaponMilestoneUIItem>();
   item.m_CanvasGroup = &object.AddComponent<CanvasGroup>();
   UiSprite(scene, object, "Star", "ui_milestone", Anchor::Point({0, 0.5f}), {70, 70}, {55, 0});
-  item.lockIcon = &UiSprite(scene, object, "Lock", "ui_lock", Anchor::Point({0, 0.5f}), {62, 62}, {55, 0}).gameObject();
-  item.milestoneLevelRequirement =
-      &UiLabel(scene, object, "Level", "", kSmallSize, Anchor::Point({0, 0.5f}), {160, 80}, {180, 0}, kButtonYellow);
+  item.lockIcon =
+      &UiSprite(scene, object, "Lock", "ui_lock", Anchor::Point({0, 0.5f}), {62, 62}, {55, 0}).gameObject();
+  item.milestoneLevelRequirement = &UiLabel(scene, object, "Level", "", kSmallSize, Anchor::Point({0, 0.5f}),
+                                            {160, 80}, {180, 0}, kButtonYellow);
   UiText& description =
       UiLabel(scene, object, "Description", "", 34, Anchor::Point({0, 0.5f}), {740, 80}, {660, 0});
   description.align = TextAlign::Left;
@@ -246,7 +251,8 @@ WeaponMilestoneUIItem& AddMilestoneRow(Scene& scene, GameObject& parent, int row
 
 // A stat row: its name on the left, its value on the right.
 UiText& AddStat(Scene& scene, GameObject& parent, const std::string& name, float y) {
-  UiText& label = UiLabel(scene, parent, name + "Name", name, kSmallSize, Anchor::Top(), {500, 80}, {-260, y});
+  UiText& label =
+      UiLabel(scene, parent, name + "Name", name, kSmallSize, Anchor::Top(), {500, 80}, {-260, y});
   label.align = TextAlign::Left;
   UiText& value = UiLabel(scene, parent, name, "", kBodySize, Anchor::Top(), {500, 80}, {260, y});
   value.align = TextAlign::Right;
@@ -265,25 +271,29 @@ void AddUpgradePopUp(ScreenParts& parts) {
   Background& body = UiPanel(scene, root, "Holder", Anchor::Centre(), {1220, 2160}, {0, 60});
   popup.holder = body.gameObject().GetComponent<RectTransform>();
   GameObject& holder = body.gameObject();
-  FeedbackButton& close = UiButton(scene, holder, "Close", "X", Anchor::Point({1, 1}), {130, 130}, {-50, -50}, kButtonRed);
+  FeedbackButton& close =
+      UiButton(scene, holder, "Close", "X", Anchor::Point({1, 1}), {130, 130}, {-50, -50}, kButtonRed);
   popup.closeButton.push_back(&close);
 
-  Background& art = UiPanel(scene, holder, "Card", Anchor::Point({0, 1}), {420, 500}, {260, -310}, {1, 1, 1, 1});
+  Background& art =
+      UiPanel(scene, holder, "Card", Anchor::Point({0, 1}), {420, 500}, {260, -310}, {1, 1, 1, 1});
   art.SetRadiusUniform(44);
   popup.backgroundImage = &art;
   popup.weaponImage = &UiSprite(scene, art.gameObject(), "Icon", "", Anchor::Centre(), {320, 320}, {0, 20});
-  popup.levelText = &UiLabel(scene, art.gameObject(), "Level", "", kBodySize, Anchor::Bottom(), {400, 90}, {0, 60});
+  popup.levelText =
+      &UiLabel(scene, art.gameObject(), "Level", "", kBodySize, Anchor::Bottom(), {400, 90}, {0, 60});
 
-  UiText& name = UiLabel(scene, holder, "Name", "", kTitleSize, Anchor::Point({0, 1}), {680, 120}, {830, -150});
+  UiText& name =
+      UiLabel(scene, holder, "Name", "", kTitleSize, Anchor::Point({0, 1}), {680, 120}, {830, -150});
   name.align = TextAlign::Left;
   popup.weaponNameText = &name;
-  const PiecesBar bar = AddPiecesBar(scene, holder, Anchor::Point({0, 1}), {620, 80}, {820, -330}, kSmallSize);
+  const PiecesBar bar =
+      AddPiecesBar(scene, holder, Anchor::Point({0, 1}), {620, 80}, {820, -330}, kSmallSize);
   popup.cardPiecesSlider = bar.slider;
   popup.sliderFillImage = bar.fill;
   popup.cardPiecesText = bar.text;
   bar.shine->SetActive(false);
-  UiText& description =
-      UiLabel(scene, holder, "Description", "", 46, Anchor::Top(), {1100, 200}, {0, -670});
+  UiText& description = UiLabel(scene, holder, "Description", "", 46, Anchor::Top(), {1100, 200}, {0, -670});
   description.SetWrap(true);
   popup.weaponDescriptionText = &description;
 
@@ -295,8 +305,8 @@ void AddUpgradePopUp(ScreenParts& parts) {
   damageNow.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({250, -40});
   popup.currentDamageText = &damageNow;
   UiLabel(scene, stats, "Arrow", ">", kBodySize, Anchor::Top(), {60, 80}, {370, -40});
-  UiText& damageNext = UiLabel(scene, stats, "NextDamage", "", kBodySize, Anchor::Top(), {160, 80}, {470, -40},
-                               {0.55f, 0.95f, 0.45f, 1});
+  UiText& damageNext = UiLabel(scene, stats, "NextDamage", "", kBodySize, Anchor::Top(), {160, 80},
+                               {470, -40}, {0.55f, 0.95f, 0.45f, 1});
   damageNext.align = TextAlign::Right;
   popup.nextDamageText = &damageNext;
   popup.chargeText = &AddStat(scene, stats, "CHARGE", -140);
@@ -313,10 +323,12 @@ void AddUpgradePopUp(ScreenParts& parts) {
   levelUp.UpdateImageArray();
   popup.levelUpButton = &levelUp;
 
-  FeedbackButton& equip = UiButton(scene, content, "Equip", "", Anchor::Bottom(), {520, 190}, {290, 140}, kButtonBlue);
+  FeedbackButton& equip =
+      UiButton(scene, content, "Equip", "", Anchor::Bottom(), {520, 190}, {290, 140}, kButtonBlue);
   UiImage& look = UiSprite(scene, equip.gameObject(), "Look", "ui_button_equip", Anchor::Fill(), {});
   look.gameObject().GetComponent<RectTransform>()->Stretch();
-  popup.equipStatusText = &UiLabel(scene, equip.gameObject(), "Status", "Equip", kBodySize, Anchor::Fill(), {});
+  popup.equipStatusText =
+      &UiLabel(scene, equip.gameObject(), "Status", "Equip", kBodySize, Anchor::Fill(), {});
   popup.equipStatusText->gameObject().GetComponent<RectTransform>()->Stretch();
   equip.image = &look;
   equip.UpdateImageArray();
@@ -327,11 +339,13 @@ void AddUpgradePopUp(ScreenParts& parts) {
 
   GameObject& locked = UiFill(scene, holder, "LockedContent").gameObject();
   UiSprite(scene, locked, "Lock", "ui_lock", Anchor::Centre(), {220, 220}, {0, -250});
-  popup.unlockConditionText = &UiLabel(scene, locked, "UnlockAt", "", kTitleSize, Anchor::Centre(), {1100, 140}, {0, -450});
+  popup.unlockConditionText =
+      &UiLabel(scene, locked, "UnlockAt", "", kTitleSize, Anchor::Centre(), {1100, 140}, {0, -450});
   popup.lockedContentGO = &locked;
 
   popup.onUpgradeBought = [] {
-    if (DifficultyController* difficulty = DifficultyController::Instance()) difficulty->OnWeaponUpgradeBought();
+    if (DifficultyController* difficulty = DifficultyController::Instance())
+      difficulty->OnWeaponUpgradeBought();
   };
 }
 
