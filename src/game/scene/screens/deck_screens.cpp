@@ -51,7 +51,7 @@ PiecesBar AddPiecesBar(Scene& scene, GameObject& parent, Anchor anchor, Vec2 siz
   fill.SetEnableOutline(false);
   fill.SetDirection(Background::GradientDir::Horizontal);
   UiImage& shine = UiSprite(scene, fill.gameObject(), "Shine", "ui_bar_shine", Anchor::Fill(), {});
-  shine.gameObject().GetComponent<RectTransform>()->Stretch(6, size.y * 0.5f, 6, 6);
+  shine.gameObject().GetComponent<RectTransform>()->Stretch(10, size.y * 0.62f, 10, 5);
   UiSlider& slider = bar.AddComponent<UiSlider>();
   slider.interactable = false;
   slider.fillRect = fill.gameObject().GetComponent<RectTransform>();
@@ -72,10 +72,10 @@ UpgradePanelCardUIItem& AddCardItem(Scene& scene, GameObject& parent, const std:
   UpgradePanelCardUIItem& item = card.AddComponent<UpgradePanelCardUIItem>();
   item.button = &button;
   item.backgroundImage = &back;
-  item.weaponNameText = &UiLabel(scene, card, "Name", "", 30, Anchor::Top(), {280, 60}, {0, -40});
+  item.weaponNameText = &UiLabel(scene, card, "Name", "", 27, Anchor::Top(), {280, 60}, {0, -40});
   item.weaponImage = &UiSprite(scene, card, "Icon", "", Anchor::Centre(), {210, 210}, {0, 30});
-  item.levelText = &UiLabel(scene, card, "Level", "", 44, Anchor::Bottom(), {280, 60}, {0, 112});
-  const PiecesBar bar = AddPiecesBar(scene, card, Anchor::Bottom(), {260, 60}, {0, 50}, 40);
+  item.levelText = &UiLabel(scene, card, "Level", "", 44, Anchor::Bottom(), {280, 60}, {0, 128});
+  const PiecesBar bar = AddPiecesBar(scene, card, Anchor::Bottom(), {264, 68}, {0, 52}, 46);
   item.cardPiecesSlider = bar.slider;
   item.sliderBackgroundImage = bar.fill;
   item.sliderShine = bar.shine;
@@ -268,7 +268,8 @@ void AddUpgradePopUp(ScreenParts& parts) {
   dim.buttonFeedback = nullptr;
   popup.closeButton.push_back(&dim);
 
-  Background& body = UiPanel(scene, root, "Holder", Anchor::Centre(), {1220, 2160}, {0, 60});
+  Background& body =
+      UiPanel(scene, root, "Holder", Anchor::Centre(), {1220, 2160}, {0, -300});  // slid to 0 when it opens
   popup.holder = body.gameObject().GetComponent<RectTransform>();
   GameObject& holder = body.gameObject();
   FeedbackButton& close =
