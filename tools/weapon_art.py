@@ -293,7 +293,7 @@ def main():
         write(f"weapon_{kind}_trim", trim(kind))
         write(f"weapon_{kind}_turret", svg(100, 100, TURRETS[kind], defs=TURRET_DEFS.get(kind, ""),
                                            shadow=(2, 3, 0.35)))
-        write(f"weapon_{kind}_icon", icon(kind))
+        write(f"card_{kind}", icon(kind))
     for name, make in PROJECTILES.items():
         for rarity, colour in rarity_colours().items():
             write(f"projectile_{name}_{rarity}", make(colour))

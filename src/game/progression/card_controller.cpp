@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/random/random.h"
@@ -100,6 +101,7 @@ void CardController::OnInitialized() {
     }
     for (const CardWeapon& weapon : weapons)
       if (restored.insert(weapon.id).second) weaponCards_.emplace_back(weapon.id, 0);
+    ValidateEquipSlots();
   }
   // Nothing is written now: the first change or flush writes the list.
   if (forceSave) forceSave_ = ScopedSubscription(*forceSave, [this] { SaveCardData(); });
@@ -113,6 +115,35 @@ CardData* CardController::Find(const std::string& id) {
   for (CardData& card : weaponCards_)
     if (card.id == id) return &card;
   return nullptr;
+}
+
+void CardController::ValidateEquipSlots() {
+  std::set<int> taken;
+  for (CardData& card : weaponCards_) {
+    if (!card.isEquipped) {
+      card.equippedPosition = -1;
+      continue;
+    }
+    const int slot = card.equippedPosition;
+    if (slot >= 0 && slot < kDeckSlots && taken.insert(slot).second) continue;
+    TovLog::LogWarning("The saved card \"" + card.id + "\" named deck slot " + std::to_string(slot) +
+                           (slot >= 0 && slot < kDeckSlots ? ", which another card holds" : ", outside the deck") +
+                           "; it leaves the deck",
+                       this);
+    card.UpdateEquipped(false, -1);
+  }
+}
+
+const CardData* CardController::GetCardInSlot(int slot) const {
+  for (const CardData& card : weaponCards_)
+    if (card.isEquipped && card.equippedPosition == slot) return &card;
+  return nullptr;
+}
+
+bool CardController::IsDeckFull() const {
+  for (int slot = 0; slot < kDeckSlots; ++slot)
+    if (!GetCardInSlot(slot)) return false;
+  return true;
 }
 
 const CardData* CardController::GetWeaponCardData(const std::string& id) const {

@@ -42,6 +42,10 @@ class CardController final : public MonoSingleton<CardController> {
   // Equipped cards in card order (not slot order), or only the debug card.
   std::vector<const CardData*> GetEquippedCards() const;
   int GetNumberOfUnlockedWeapons() const;
+  // The card equipped in deck slot `slot` (0 to 3), or null.
+  const CardData* GetCardInSlot(int slot) const;
+  // Every deck slot holds a card.
+  bool IsDeckFull() const;
 
   // Requirements to reach `level`.
   int GetRequiredPiecesForUpgrade(int level) const;
@@ -82,6 +86,9 @@ class CardController final : public MonoSingleton<CardController> {
  private:
 
   CardData* Find(const std::string& id);
+  // A saved slot outside the deck, or a second card in one slot, takes the later
+  // card out of the deck; the card keeps its level and pieces.
+  void ValidateEquipSlots();
   int FirstFreeSlot(const CardData* except) const;
   int GetTotalPiecesCollectedForLevel(int targetLevel) const;
   // The cards that may take the next piece of a handout.

@@ -70,6 +70,7 @@ void PlaceController(SceneParts& p, std::string_view name, ChestController*) {
 void PlaceController(SceneParts& p, std::string_view name, RarityController*) {
   auto& rarity = p.scene.CreateObject(std::string(name), &p.root).AddComponent<RarityController>();
   if (p.content) rarity.rarities = p.content->rarities();
+  rarity.raritiesDistribution = {1, 3, 6, 10, 15, 21};  // card levels at which each rarity begins
 }
 void PlaceController(SceneParts& p, std::string_view name, LevelController*) {
   auto& levels = p.scene.CreateObject(std::string(name), &p.root).AddComponent<LevelController>();

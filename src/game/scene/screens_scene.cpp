@@ -32,6 +32,7 @@ GameObject& AddScreens(Scene& scene, GameObject& root, const ContentDatabase* co
   AddBattleHud(parts);
   AddRewardsScreen(parts);
   AddMenuScreens(parts);
+  AddDeckScreens(parts);
   AddCurrencyDisplay(parts);
   GameObject& blocker = AddBlocker(scene, canvasObject);
 

@@ -39,7 +39,8 @@ void AddHomeScreen(ScreenParts& parts);       // HomePanel
 void AddSetupScreens(ScreenParts& parts);     // BuildingSetupPanel, InGameGeneralPanel and its warnings
 void AddBattleHud(ScreenParts& parts);        // BattleContentPanel, TopPanel, WallHealthPanel
 void AddRewardsScreen(ScreenParts& parts);    // BattleOverRewardsPanel
-void AddMenuScreens(ScreenParts& parts);      // NavigationPanel, OptionsPanel, NewContentUnlockedPanel, SettingsPanel
+void AddMenuScreens(ScreenParts& parts);      // OptionsPanel, NewContentUnlockedPanel, SettingsPanel
+void AddDeckScreens(ScreenParts& parts);      // UpgradePanel, NavigationPanel, UpgradePopUpPanel
 void AddCurrencyDisplay(ScreenParts& parts);  // CurrencyPanel, above the other screens
 
 }  // namespace pg

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <ostream>
@@ -124,6 +125,71 @@ TEST_F(CardTest, WithoutWeaponDataTheSavedCardsAreKeptRatherThanLost) {
   SetSavedCards({{"A", 3, 20, 0, true, 0}});
   StartCards();  // no SOHolder initialised: nothing to judge the cards against
   EXPECT_EQ(Ids(), (std::vector<std::string>{"A"}));
+}
+
+struct SavedSlotCase {
+  const char* name;
+  std::vector<SavedCard> saved;
+  std::vector<int> positions;  // of A, B, C after the load; -1 = not equipped
+};
+
+class SavedSlotTest : public CardTest, public ::testing::WithParamInterface<SavedSlotCase> {};
+
+// A save may name a slot outside the deck or one slot twice; the deck screen
+// indexes its slots by position, so the later card leaves the deck, keeping its
+// level and pieces.
+TEST_P(SavedSlotTest, SavedSlotsOutsideTheDeckOrTakenTwiceLeaveTheLaterCardUnequipped) {
+  SetWeapons({{"A", 1}, {"B", 1}, {"C", 1}});
+  SetSavedCards(GetParam().saved);
+  ScopedLogCapture capture;
+  CardController& cards = StartCards();
+  std::vector<int> positions;
+  for (const char* id : {"A", "B", "C"}) {
+    const CardData& card = Card(id);
+    positions.push_back(card.isEquipped ? card.equippedPosition : -1);
+    EXPECT_EQ(card.isEquipped, card.equippedPosition >= 0) << id;
+    EXPECT_EQ(card.level, 3) << id;
+    EXPECT_EQ(card.unusedPieces, 4) << id;
+  }
+  EXPECT_EQ(positions, GetParam().positions);
+  EXPECT_EQ(
+      cards.GetEquippedCards().size(),
+      static_cast<size_t>(std::count_if(positions.begin(), positions.end(), [](int p) { return p >= 0; })));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Load, SavedSlotTest,
+    ::testing::Values(
+        SavedSlotCase{"Valid",
+                      {{"A", 3, 9, 4, true, 0}, {"B", 3, 9, 4, true, 3}, {"C", 3, 9, 4, false, -1}},
+                      {0, 3, -1}},
+        SavedSlotCase{"BeyondTheDeck",
+                      {{"A", 3, 9, 4, true, 4}, {"B", 3, 9, 4, true, 1}, {"C", 3, 9, 4, true, 99}},
+                      {-1, 1, -1}},
+        SavedSlotCase{"Negative",
+                      {{"A", 3, 9, 4, true, -1}, {"B", 3, 9, 4, true, 0}, {"C", 3, 9, 4, false, -1}},
+                      {-1, 0, -1}},
+        SavedSlotCase{"TwoInOneSlot",
+                      {{"A", 3, 9, 4, true, 2}, {"B", 3, 9, 4, true, 2}, {"C", 3, 9, 4, true, 2}},
+                      {2, -1, -1}},
+        SavedSlotCase{"UnequippedWithASlot",
+                      {{"A", 3, 9, 4, false, 1}, {"B", 3, 9, 4, true, 1}, {"C", 3, 9, 4, false, 0}},
+                      {-1, 1, -1}}),
+    [](const ::testing::TestParamInfo<SavedSlotCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CardTest, TheDeckIsFullExactlyWhenEverySlotHoldsACard) {
+  SetWeapons({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}});
+  CardController& cards = StartCards();
+  EXPECT_FALSE(cards.IsDeckFull());
+  for (const char* id : {"A", "B", "C"}) cards.EquipWeapon(id, 0);
+  EXPECT_FALSE(cards.IsDeckFull()) << "three cards";
+  cards.UnequipWeapon("B");
+  cards.EquipWeapon("D", 3);
+  EXPECT_FALSE(cards.IsDeckFull()) << "slot 1 is free";
+  cards.EquipWeapon("E", 1);
+  EXPECT_TRUE(cards.IsDeckFull());
+  EXPECT_EQ(cards.GetCardInSlot(1)->id, "E");
+  EXPECT_EQ(cards.GetCardInSlot(4), nullptr);
 }
 
 struct UnlockCase {

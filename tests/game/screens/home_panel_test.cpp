@@ -2,6 +2,8 @@
 // enemy preview (inert copies, none when the level names no enemy), the timing of
 // its slide in, and a second tap while it slides out.
 #include "game/screens/home_panel.h"
+#include "game/screens/navigation_panel.h"
+#include "game/ui/panel_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,12 @@ class HomePanelTest : public ::testing::Test {
     for (GameObject* m : Models()) shown += m->activeSelf();
     return shown;
   }
+  // On the home screen or on the navigation bar below it (the battle, home and deck buttons).
+  GameObject* FindOnHome(const std::string& name) const {
+    if (GameObject* found = Find(home->gameObject(), name)) return found;
+    NavigationPanel* bar = PanelController::GetPanel<NavigationPanel>();
+    return bar ? Find(bar->gameObject(), name) : nullptr;
+  }
   static GameObject* Find(GameObject& under, const std::string& name) {
     if (under.name() == name) return &under;
     for (Transform* t : under.transform().children())
@@ -76,7 +84,7 @@ class HomePanelTest : public ::testing::Test {
     return nullptr;
   }
   GameObject& Named(const std::string& name) const {
-    if (GameObject* found = Find(home->gameObject(), name)) return *found;
+    if (GameObject* found = FindOnHome(name)) return *found;
     ADD_FAILURE() << "no " << name;
     return home->gameObject();
   }

@@ -23,6 +23,8 @@
 #include "game/flow/menu_state.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/home_panel.h"
+#include "game/screens/navigation_panel.h"
+#include "game/ui/panel_controller.h"
 #include "game/ui/feedback_button.h"
 #include "sim/scripted_battle.h"
 
@@ -63,6 +65,12 @@ class HomeScreenGl : public GlFixture {
   void RenderSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
   }
+  // On the home screen or on the navigation bar below it (the battle, home and deck buttons).
+  GameObject* FindOnHome(const std::string& name) const {
+    if (GameObject* found = Find(home->gameObject(), name)) return found;
+    NavigationPanel* bar = PanelController::GetPanel<NavigationPanel>();
+    return bar ? Find(bar->gameObject(), name) : nullptr;
+  }
   static GameObject* Find(GameObject& under, const std::string& name) {
     if (under.name() == name) return &under;
     for (Transform* t : under.transform().children())
@@ -71,7 +79,7 @@ class HomeScreenGl : public GlFixture {
   }
   // Window pixels, y down.
   ScreenRect RectOf(const std::string& name) {
-    GameObject* object = Find(home->gameObject(), name);
+    GameObject* object = FindOnHome(name);
     EXPECT_NE(object, nullptr) << name;
     if (!object) return {};
     const RectTransform& r = *object->GetComponent<RectTransform>();
@@ -108,9 +116,8 @@ TEST_F(HomeScreenGl, TheBlocksStandApartInsideTheScreenWithReadableText) {
   home->Open(0.2f, true);
   RenderSeconds(1.5f);
   SaveScreenshot("home-screen.png");
-  const std::vector<std::string> blocks = {"LevelHolder",  "EnemyPreviewArea", "UpgradeWallHolder",
-                                           "BattleButton", "HomeButton",       "DeckButton",
-                                           "OptionsButton"};
+  const std::vector<std::string> blocks = {"LevelHolder", "EnemyPreviewArea", "UpgradeWallHolder",
+                                           "BattleButton", "HomeButton",       "DeckButton"};
   std::vector<ScreenRect> rects;
   for (const std::string& name : blocks) {
     const ScreenRect r = RectOf(name);
@@ -143,7 +150,7 @@ TEST_F(HomeScreenGl, TheBlocksStandApartInsideTheScreenWithReadableText) {
 }
 
 TEST_F(HomeScreenGl, AClickOnTheBattleButtonStartsOneBattleAndASecondQuickClickNone) {
-  FeedbackButton& button = *Find(home->gameObject(), "BattleButton")->GetComponent<FeedbackButton>();
+  FeedbackButton& button = *FindOnHome("BattleButton")->GetComponent<FeedbackButton>();
   int presses = 0;
   button.onClick.Subscribe([&] { ++presses; });
   const Vec2 at = CentreOf("BattleButton");

@@ -98,7 +98,8 @@ void AddLevelBlock(Scene& scene, GameObject& panel, HomePanel& home) {
 
 // The card: wall level, hit points now and after the upgrade, the priced button.
 void AddWallCard(Scene& scene, GameObject& panel, HomePanel& home) {
-  RectTransform& holder = SlidingHolder(scene, panel, "UpgradeWallHolder", Anchor::Bottom(), {}, {1160, 400});
+  // Above the navigation bar and its deck strip.
+  RectTransform& holder = SlidingHolder(scene, panel, "UpgradeWallHolder", Anchor::Bottom(), {0, 240}, {1160, 400});
   GameObject& card = holder.gameObject();
   home.upgradeWallHolder = &holder;
   UiPanel(scene, card, "Frame", Anchor::Fill(), {}).gameObject().GetComponent<RectTransform>()->Stretch();
@@ -148,20 +149,6 @@ void AddEnemyPreview(ScreenParts& parts, GameObject& panel, HomePanel& home) {
         .SetLocalPosition(kGroupPositions[i]);
 }
 
-// The deck, home and options controls show where they belong; their screens come
-// later, so they do nothing yet.
-void AddInertControls(Scene& scene, GameObject& panel) {
-  FeedbackButton& home = UiButton(scene, panel, "HomeButton", "", Anchor::Point({0, 0}), {240, 220},
-                                  {170, 170}, style::kButtonBlue);
-  UiSprite(scene, home.gameObject(), "Icon", "ui_icon_home", Anchor::Centre(), {130, 130});
-  FeedbackButton& deck = UiButton(scene, panel, "DeckButton", "", Anchor::Point({1, 0}), {240, 220},
-                                  {-170, 170}, style::kButtonBlue);
-  UiSprite(scene, deck.gameObject(), "Icon", "ui_icon_deck", Anchor::Centre(), {130, 130});
-  FeedbackButton& options = UiButton(scene, panel, "OptionsButton", "", Anchor::Point({1, 1}), {150, 150},
-                                     {-120, -330}, style::kButtonBlue);
-  UiSprite(scene, options.gameObject(), "Icon", "ui_icon_gear", Anchor::Centre(), {100, 100});
-}
-
 }  // namespace
 
 void AddHomeScreen(ScreenParts& parts) {
@@ -170,15 +157,7 @@ void AddHomeScreen(ScreenParts& parts) {
   home.sources = GameSources();
   AddLevelBlock(parts.scene, panel, home);
   AddEnemyPreview(parts, panel, home);
-  FeedbackButton& battle = UiButton(parts.scene, panel, "BattleButton", "BATTLE", Anchor::Bottom(),
-                                    {600, 240}, {0, 170}, style::kButtonGreen);
-  if (UiText* label = ButtonLabel(battle)) label->SetFontSize(style::kTitleSize);
-  Ref<HomePanel> screen = &home;
-  battle.onClick.Subscribe([screen] {
-    if (HomePanel* h = screen.TryGet()) h->StartBattle();
-  });
   AddWallCard(parts.scene, panel, home);
-  AddInertControls(parts.scene, panel);
 }
 
 }  // namespace pg

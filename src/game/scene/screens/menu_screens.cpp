@@ -8,7 +8,6 @@
 #include "engine/ui/ui_text.h"
 #include "game/flow/game_controller.h"
 #include "game/scene/screens_scene.h"
-#include "game/screens/navigation_panel.h"
 #include "game/screens/new_content_unlocked_panel.h"
 #include "game/screens/options_panel.h"
 #include "game/screens/reset_board_panel.h"
@@ -191,7 +190,6 @@ void AddNewContent(ScreenParts& parts) {
 }  // namespace
 
 void AddMenuScreens(ScreenParts& parts) {
-  AddPanelObject<NavigationPanel>(parts, "NavigationPanel");
   AddOptions(parts);
   AddNewContent(parts);
   AddSettings(parts);
