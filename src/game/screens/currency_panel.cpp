@@ -1,13 +1,113 @@
 #include "game/screens/currency_panel.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/object/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/tov_log.h"
 #include "game/progression/currency_controller.h"
 
 namespace pg {
+namespace {
 
-const CurrencyPanel::CurrencyItem* CurrencyPanel::GetCurrencyItem(CurrencyType type) const {
+Tween SlideAnchored(const Ref<RectTransform>& block, int axis, float to, float duration) {
+  RectTransform* rect = block.TryGet();
+  if (!rect) return {};
+  Ref<RectTransform> target = block;
+  return tween::To<float>(
+             [target, axis] {
+               const RectTransform* r = target.TryGet();
+               return r ? (axis == 0 ? r->anchoredPosition().x : r->anchoredPosition().y) : 0.0f;
+             },
+             [target, axis](float v) {
+               if (RectTransform* r = target.TryGet()) {
+                 Vec2 p = r->anchoredPosition();
+                 (axis == 0 ? p.x : p.y) = v;
+                 r->SetAnchoredPosition(p);
+               }
+             },
+             to, duration)
+      .SetLink(rect->gameObject());
+}
+
+void PlaceAnchored(const Ref<RectTransform>& block, Vec2 at) {
+  if (RectTransform* rect = block.TryGet()) rect->SetAnchoredPosition(at);
+}
+
+}  // namespace
+
+void CurrencyPanel::Init() {
+  Panel::Init();
+  map_.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto [it, added] = map_.emplace(items[i].type, i);
+    if (!added)
+      TovLog::LogError(fmt::format("CurrencyPanel: the currency {} is authored twice (items {} and {}); the "
+                                   "second is refused and stays blank",
+                                   CurrencyTypeName(items[i].type), it->second, i),
+                       this);
+  }
+  if (CurrencyController* bank = CurrencyController::Instance()) {
+    Ref<CurrencyPanel> self(*this);
+    shownChanged_ = ScopedSubscription(bank->onShownChanged, [self](CurrencyType type) {
+      if (CurrencyPanel* p = self.TryGet()) p->RefreshOne(type);
+    });
+    pendingDelta_ = ScopedSubscription(bank->onPendingDelta, [self](CurrencyType type, int delta) {
+      if (CurrencyPanel* p = self.TryGet()) p->AnimateOne(type, delta);
+    });
+  }
+  for (const auto& [type, index] : map_) RefreshOne(type);
+  PlaceAnchored(mainMenuPanel, {0, kGoldBarHiddenY});
+  PlaceAnchored(coinPanel, {kCoinCounterHiddenX, 0});
+  FilterVisibleCurrencies({CurrencyType::Gold});
+}
+
+void CurrencyPanel::OnDestroy() {
+  shownChanged_.Reset();
+  pendingDelta_.Reset();
+  panelSeq_.Kill();
+}
+
+void CurrencyPanel::FilterVisibleCurrencies(std::vector<CurrencyType> keep) {
+  const bool gold = std::find(keep.begin(), keep.end(), CurrencyType::Gold) != keep.end();
+  visible_ = std::move(keep);
+  coinPanelHidden_ = false;
+  panelSeq_.Kill();
+  Sequence seq = tween::MakeSequence();
+  if (Tween bar = SlideAnchored(mainMenuPanel, 1, gold ? kGoldBarShownY : kGoldBarHiddenY, kSlideTime); bar.IsActive())
+    seq.Append(bar.SetEase(gold ? Ease::OutBack : Ease::InBack));
+  if (Tween counter = SlideCoinCounter(gold ? kCoinCounterHiddenX : kCoinCounterShownX, gold ? Ease::InBack : Ease::OutBack);
+      counter.IsActive())
+    seq.Insert(kCoinCounterDelay, counter);
+  seq.SetLink(gameObject());
+  panelSeq_ = seq;
+}
+
+void CurrencyPanel::HideCoinPanel() {
+  coinPanelHidden_ = true;
+  // The coin counter's slide lives in the panel's sequence: a new one replaces it.
+  panelSeq_.Kill();
+  Sequence seq = tween::MakeSequence();
+  if (Tween counter = SlideCoinCounter(kCoinCounterHiddenX, Ease::InBack); counter.IsActive()) seq.Append(counter);
+  seq.SetLink(gameObject());
+  panelSeq_ = seq;
+}
+
+Tween CurrencyPanel::SlideCoinCounter(float x, Ease ease) const {
+  Tween slide = SlideAnchored(coinPanel, 0, x, kSlideTime);
+  return slide.IsActive() ? slide.SetEase(ease) : slide;
+}
+
+const CurrencyItem* CurrencyPanel::GetCurrencyItem(CurrencyType type) const {
   for (const CurrencyItem& item : items)
     if (item.type == type) return &item;
   return nullptr;
+}
+
+const CurrencyItem* CurrencyPanel::Mapped(CurrencyType type) const {
+  auto it = map_.find(type);
+  return it == map_.end() || it->second >= items.size() ? nullptr : &items[it->second];
 }
 
 int CurrencyPanel::released(CurrencyType type) const {
@@ -15,14 +115,22 @@ int CurrencyPanel::released(CurrencyType type) const {
   return it == released_.end() ? 0 : it->second;
 }
 
-void CurrencyPanel::Start() {
+void CurrencyPanel::RefreshOne(CurrencyType type) {
+  const CurrencyItem* item = Mapped(type);
+  const CurrencyController* bank = CurrencyController::Instance();
+  if (item && bank) item->ShowAmount(bank->GetDisplayedAmount(type));
+}
+
+// A currency without an item commits nothing: its shown amount waits for the
+// menu's re-synchronisation.
+void CurrencyPanel::AnimateOne(CurrencyType type, int delta) {
+  const CurrencyItem* item = Mapped(type);
   CurrencyController* bank = CurrencyController::Instance();
-  if (!bank) return;
-  pending_ = ScopedSubscription(bank->onPendingDelta, [this](CurrencyType type, int delta) {
-    released_[type] += delta;
-    ++landings_;
-    if (CurrencyController* b = CurrencyController::Instance()) b->CommitDisplay(type, delta);
-  });
+  if (!item || !bank) return;
+  released_[type] += delta;
+  ++landings_;
+  bank->CommitDisplay(type, delta);
+  item->PunchIcon();
 }
 
 }  // namespace pg
