@@ -6,6 +6,7 @@
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/battle_content_panel.h"
 #include "game/screens/currency_panel.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/navigation_panel.h"
@@ -23,6 +24,7 @@ void IMenu::Tick() {}
 
 void IMenu::OnEnter() {
   WithPanel<CurrencyPanel>(this, [](CurrencyPanel& p) { p.FilterVisibleCurrencies({CurrencyType::Gold}); });
+  WithPanel<BattleContentPanel>(this, [](BattleContentPanel& p) { p.SetData(); });
   PlayFlowMusic("music_menu");
   OpenPanelSet({typeid(NavigationPanel), typeid(HomePanel), typeid(OptionsPanel)}, this);
   // No reward icons fly to the display: it catches up with the chest's gold at once.

@@ -29,8 +29,9 @@ constexpr Vec2 kEnemyCounterAt{24 + kEnemyCounterSize.x / 2, -330};  // from the
 constexpr Vec2 kWaveBannerSize{1160, 170};
 constexpr float kWaveBannerY = -760;  // from the top edge
 constexpr Color kBannerFill{0.98f, 0.72f, 0.16f, 0.97f};
-constexpr Vec2 kWallBarSize{640, 64};
-constexpr float kWallIconSize = 104;
+constexpr Vec2 kWallBarSize{640, 72};
+constexpr float kWallIconSize = 112;
+constexpr float kWallTextSize = 56;
 constexpr Color kBarBack{0.08f, 0.10f, 0.18f, 0.85f};
 constexpr Color kBarWhite{1, 1, 1, 1};
 constexpr Color kBarColour{0.90f, 0.26f, 0.22f, 1};
@@ -106,7 +107,7 @@ void AddWallHealth(ScreenParts& parts) {
   back.SetOutlineUniform(6);
   wall.whiteBar = &AddBar(scene, follower.gameObject(), "WhiteBar", kBarWhite);
   wall.colouredBar = &AddBar(scene, follower.gameObject(), "ColouredBar", kBarColour);
-  wall.healthText = &UiLabel(scene, follower.gameObject(), "Health", "0", style::kSmallSize, Anchor::Fill(), {});
+  wall.healthText = &UiLabel(scene, follower.gameObject(), "Health", "0", kWallTextSize, Anchor::Fill(), {});
   wall.healthText->gameObject().GetComponent<RectTransform>()->Stretch();
   UiImage& icon = UiSprite(scene, follower.gameObject(), "WallIcon", "ui_wall_icon", Anchor::Point({0, 0.5f}),
                            {kWallIconSize, kWallIconSize}, {-8, 0});

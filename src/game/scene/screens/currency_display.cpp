@@ -21,7 +21,8 @@ constexpr Vec2 kGoldPillSize{480, 130};
 constexpr float kGoldPillTop = 70;  // clear of the screen's top edge
 constexpr Vec2 kCoinCounterSize{228, 120};
 constexpr float kCoinCounterY = -330;  // from the top edge, the centre
-constexpr float kIconSize = 96;
+constexpr float kIconSize = 84;
+constexpr float kAmountSize = 56;  // four digits fit beside the coin icon
 
 // The icons' world points before the canvas's first layout (headless runs have no
 // UI module): the top of the battle view.
@@ -30,14 +31,14 @@ constexpr Vec3 kGoldIconFallback{0.8f, 9.6f, 0};
 
 // A rounded pill with the currency's icon at its left and its number beside it;
 // nothing in it takes presses, the board below stays draggable.
-CurrencyItem AddItem(Scene& scene, GameObject& pill, CurrencyType type, const char* sprite, Vec3 fallback) {
-  const Vec2 size = pill.GetComponent<RectTransform>()->sizeDelta();
+CurrencyItem AddItem(Scene& scene, GameObject& pill, Vec2 size, CurrencyType type, const char* sprite,
+                     Vec3 fallback) {
   UiImage& icon = UiSprite(scene, pill, std::string(CurrencyTypeName(type)) + "Icon", sprite,
-                           Anchor::Point({0, 0.5f}), {kIconSize, kIconSize}, {kIconSize / 2 + 10, 0});
+                           Anchor::Point({0, 0.5f}), {kIconSize, kIconSize}, {kIconSize / 2 + 8, 0});
   icon.transform().SetPosition(fallback);
-  const float textLeft = kIconSize + 16;
-  UiText& text = UiLabel(scene, pill, "Amount", "0", style::kBodySize, Anchor::Point({0, 0.5f}),
-                         {size.x - textLeft - 14, size.y}, {textLeft + (size.x - textLeft - 14) / 2, 0});
+  const float textLeft = kIconSize + 12;
+  UiText& text = UiLabel(scene, pill, "Amount", "0", kAmountSize, Anchor::Point({0, 0.5f}),
+                         {size.x - textLeft - 8, size.y}, {textLeft + (size.x - textLeft - 8) / 2, 0});
   text.align = TextAlign::Center;
   return {type, &icon.gameObject(), &text, &pill};
 }
@@ -59,7 +60,7 @@ void AddCurrencyDisplay(ScreenParts& parts) {
   goldBar.SetPivot({0.5f, 1});
   Background& goldPill = AddPill(scene, goldBar.gameObject(), "GoldPill", Anchor::Top(), kGoldPillSize,
                                  {0, -kGoldPillTop - kGoldPillSize.y / 2});
-  panel.items.push_back(AddItem(scene, goldPill.gameObject(), CurrencyType::Gold, "icon_gold", kGoldIconFallback));
+  panel.items.push_back(AddItem(scene, goldPill.gameObject(), kGoldPillSize, CurrencyType::Gold, "icon_gold", kGoldIconFallback));
   panel.mainMenuPanel = &goldBar;
 
   // The counter slides along its holder's centre line, the holder sits at the right edge.
@@ -69,7 +70,7 @@ void AddCurrencyDisplay(ScreenParts& parts) {
   coinCounter.SetPivot({0, 0.5f});
   Background& coinPill = AddPill(scene, coinCounter.gameObject(), "CoinPill", Anchor::Fill(), {});
   coinPill.gameObject().GetComponent<RectTransform>()->Stretch();
-  panel.items.push_back(AddItem(scene, coinPill.gameObject(), CurrencyType::Coin, "icon_coin", kCoinIconFallback));
+  panel.items.push_back(AddItem(scene, coinPill.gameObject(), kCoinCounterSize, CurrencyType::Coin, "icon_coin", kCoinIconFallback));
   panel.coinPanel = &coinCounter;
 }
 
