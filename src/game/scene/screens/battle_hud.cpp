@@ -40,7 +40,8 @@ constexpr Vec3 kBarOnTheWall{0, -0.1f, 0};
 
 std::optional<int> FirstWaveEnemies() {
   const LevelController* levels = LevelController::Instance();
-  const LevelDataSO* level = levels ? levels->GetCurrentLevel() : nullptr;
+  // A scene without content has no levels: no count, and no error for asking.
+  const LevelDataSO* level = levels && !levels->levels.empty() ? levels->GetCurrentLevel() : nullptr;
   if (!level || level->Waves().empty()) return std::nullopt;
   return level->Waves().front().totalEnemies;
 }
