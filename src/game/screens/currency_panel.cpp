@@ -71,8 +71,8 @@ void CurrencyPanel::OnDestroy() {
 
 void CurrencyPanel::FilterVisibleCurrencies(std::vector<CurrencyType> keep) {
   const bool gold = std::find(keep.begin(), keep.end(), CurrencyType::Gold) != keep.end();
-  visible_ = std::move(keep);
-  coinPanelHidden_ = false;
+  visibleCurrencies = std::move(keep);
+  coinPanelHidden = false;
   panelSeq_.Kill();
   Sequence seq = tween::MakeSequence();
   if (Tween bar = SlideAnchored(mainMenuPanel, 1, gold ? kGoldBarShownY : kGoldBarHiddenY, kSlideTime); bar.IsActive())
@@ -85,7 +85,7 @@ void CurrencyPanel::FilterVisibleCurrencies(std::vector<CurrencyType> keep) {
 }
 
 void CurrencyPanel::HideCoinPanel() {
-  coinPanelHidden_ = true;
+  coinPanelHidden = true;
   // The coin counter's slide lives in the panel's sequence: a new one replaces it.
   panelSeq_.Kill();
   Sequence seq = tween::MakeSequence();

@@ -32,6 +32,11 @@ class CurrencyPanel final : public ComponentOf<CurrencyPanel, Panel> {
 
   CurrencyPanel() { alwaysOpen = true; }  // on screen in every phase
 
+  // The filter last asked for and whether the coin counter was sent away since;
+  // set by the two calls below.
+  Transient<std::vector<CurrencyType>> visibleCurrencies;
+  Transient<bool> coinPanelHidden;
+
   // Scene values.
   std::vector<CurrencyItem> items;
   Ref<RectTransform> mainMenuPanel;  // the gold bar
@@ -45,9 +50,6 @@ class CurrencyPanel final : public ComponentOf<CurrencyPanel, Panel> {
   // The first item of the currency, or null.
   const CurrencyItem* GetCurrencyItem(CurrencyType type) const;
 
-  // The filter last asked for and whether the coin counter was sent away since.
-  const std::vector<CurrencyType>& visibleCurrencies() const { return visible_; }
-  bool coinPanelHidden() const { return coinPanelHidden_; }
   // Pending amounts committed so far and how many landings committed them.
   int released(CurrencyType type) const;
   int landings() const { return landings_; }
@@ -64,8 +66,6 @@ class CurrencyPanel final : public ComponentOf<CurrencyPanel, Panel> {
 
   Transient<std::map<CurrencyType, size_t>> map_;  // type -> index into items
   Transient<Sequence> panelSeq_;
-  Transient<std::vector<CurrencyType>> visible_;
-  Transient<bool> coinPanelHidden_;
   Transient<std::map<CurrencyType, int>> released_;
   Transient<int> landings_;
   Transient<ScopedSubscription> shownChanged_, pendingDelta_;

@@ -120,7 +120,7 @@ TEST_F(FlowStatesTest, TheMenuOpensItsScreensShowsTheLevelAndSetsTheWallUp) {
   machine().SetState<IMenu>();
   EXPECT_EQ(Open(), (Types{typeid(OptionsPanel), typeid(NavigationPanel), typeid(HomePanel)}));
   EXPECT_EQ(Screen<HomePanel>().levelShown, 4);
-  EXPECT_EQ(Screen<CurrencyPanel>().visibleCurrencies(), std::vector<CurrencyType>{CurrencyType::Gold});
+  EXPECT_EQ(Screen<CurrencyPanel>().visibleCurrencies, std::vector<CurrencyType>{CurrencyType::Gold});
   EXPECT_EQ(LastSound(), "music_menu");
   EXPECT_EQ(stage.Take(), Calls{"InitWall"});
 }
@@ -139,7 +139,7 @@ TEST_F(FlowStatesTest, SetupAndBattleOpenTheirScreensAndHandTheBoardToEachOther)
     EXPECT_EQ(stage.Take(), (Calls{"SetupWaves L0", "BuildBoard", "ClearShooters", "OfferThreeBuildings", "EnableDrag"}));
     EXPECT_TRUE(game.allowPlayerInput);
     EXPECT_TRUE(Screen<OptionsPanel>().resetButtonShown);
-    EXPECT_EQ(Screen<CurrencyPanel>().visibleCurrencies(), std::vector<CurrencyType>{CurrencyType::Coin});
+    EXPECT_EQ(Screen<CurrencyPanel>().visibleCurrencies, std::vector<CurrencyType>{CurrencyType::Coin});
     ASSERT_FALSE(sounds.played().empty());
     EXPECT_EQ(LastSound(), "music_building");
     EXPECT_FLOAT_EQ(sounds.played().back().volume, 0.1f);
@@ -217,7 +217,7 @@ TEST_F(FlowStatesTest, GameOverClearsTheBattleAndLeavingItRestoresTheWall) {
     ASSERT_TRUE(machine().IsIn<IGameOver>());
     EXPECT_EQ(stage.Take(), (Calls{"ResetReRollCost", "ReturnProjectilesBelow", "ShopGameOver", "ClearEnemies",
                                    "ClearAwayBoard"}));
-    EXPECT_TRUE(Screen<CurrencyPanel>().coinPanelHidden());
+    EXPECT_TRUE(Screen<CurrencyPanel>().coinPanelHidden);
     Frames(1);
     EXPECT_EQ(Open(), Types{typeid(BattleOverRewardsPanel)});
     EXPECT_EQ(Screen<BattleOverRewardsPanel>().percentCompleted, game.percentCompleted);
