@@ -10,7 +10,8 @@ namespace pg {
 void BattleContentPanel::SetData() {
   if (resetShareCompleted) resetShareCompleted();
   currentEnemiesKilled = 0;
-  if (const std::optional<int> first = firstWaveEnemies ? firstWaveEnemies() : std::nullopt) UpdateEnemyNum(*first);
+  if (const std::optional<int> first = firstWaveEnemies ? firstWaveEnemies() : std::nullopt)
+    UpdateEnemyNum(*first);
 }
 
 void BattleContentPanel::UpdateEnemyNum(int enemyNumber) {

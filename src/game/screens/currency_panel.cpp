@@ -1,7 +1,8 @@
 #include "game/screens/currency_panel.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/object/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -11,23 +12,29 @@
 namespace pg {
 namespace {
 
-Tween SlideAnchored(const Ref<RectTransform>& block, int axis, float to, float duration) {
+enum class Axis { X, Y };
+
+float& Along(Vec2& v, Axis axis) { return axis == Axis::X ? v.x : v.y; }
+
+// A slide of one coordinate of a block's anchored position, from wherever it stands.
+Tween SlideAnchored(const Ref<RectTransform>& block, Axis axis, float to, Ease ease) {
   RectTransform* rect = block.TryGet();
   if (!rect) return {};
-  Ref<RectTransform> target = block;
   return tween::To<float>(
-             [target, axis] {
-               const RectTransform* r = target.TryGet();
-               return r ? (axis == 0 ? r->anchoredPosition().x : r->anchoredPosition().y) : 0.0f;
+             [block, axis] {
+               const RectTransform* r = block.TryGet();
+               Vec2 p = r ? r->anchoredPosition() : Vec2{};
+               return Along(p, axis);
              },
-             [target, axis](float v) {
-               if (RectTransform* r = target.TryGet()) {
+             [block, axis](float v) {
+               if (RectTransform* r = block.TryGet()) {
                  Vec2 p = r->anchoredPosition();
-                 (axis == 0 ? p.x : p.y) = v;
+                 Along(p, axis) = v;
                  r->SetAnchoredPosition(p);
                }
              },
-             to, duration)
+             to, CurrencyPanel::kSlideTime)
+      .SetEase(ease)
       .SetLink(rect->gameObject());
 }
 
@@ -75,9 +82,13 @@ void CurrencyPanel::FilterVisibleCurrencies(std::vector<CurrencyType> keep) {
   coinPanelHidden = false;
   panelSeq_.Kill();
   Sequence seq = tween::MakeSequence();
-  if (Tween bar = SlideAnchored(mainMenuPanel, 1, gold ? kGoldBarShownY : kGoldBarHiddenY, kSlideTime); bar.IsActive())
-    seq.Append(bar.SetEase(gold ? Ease::OutBack : Ease::InBack));
-  if (Tween counter = SlideCoinCounter(gold ? kCoinCounterHiddenX : kCoinCounterShownX, gold ? Ease::InBack : Ease::OutBack);
+  const Ease in = Ease::OutBack, out = Ease::InBack;
+  if (Tween bar =
+          SlideAnchored(mainMenuPanel, Axis::Y, gold ? kGoldBarShownY : kGoldBarHiddenY, gold ? in : out);
+      bar.IsActive())
+    seq.Append(bar);
+  if (Tween counter =
+          SlideAnchored(coinPanel, Axis::X, gold ? kCoinCounterHiddenX : kCoinCounterShownX, gold ? out : in);
       counter.IsActive())
     seq.Insert(kCoinCounterDelay, counter);
   seq.SetLink(gameObject());
@@ -89,14 +100,11 @@ void CurrencyPanel::HideCoinPanel() {
   // The coin counter's slide lives in the panel's sequence: a new one replaces it.
   panelSeq_.Kill();
   Sequence seq = tween::MakeSequence();
-  if (Tween counter = SlideCoinCounter(kCoinCounterHiddenX, Ease::InBack); counter.IsActive()) seq.Append(counter);
+  if (Tween counter = SlideAnchored(coinPanel, Axis::X, kCoinCounterHiddenX, Ease::InBack);
+      counter.IsActive())
+    seq.Append(counter);
   seq.SetLink(gameObject());
   panelSeq_ = seq;
-}
-
-Tween CurrencyPanel::SlideCoinCounter(float x, Ease ease) const {
-  Tween slide = SlideAnchored(coinPanel, 0, x, kSlideTime);
-  return slide.IsActive() ? slide.SetEase(ease) : slide;
 }
 
 const CurrencyItem* CurrencyPanel::GetCurrencyItem(CurrencyType type) const {

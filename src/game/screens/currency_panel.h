@@ -61,8 +61,6 @@ class CurrencyPanel final : public ComponentOf<CurrencyPanel, Panel> {
   void RefreshOne(CurrencyType type);
   void AnimateOne(CurrencyType type, int delta);
   const CurrencyItem* Mapped(CurrencyType type) const;
-  // A slide of the coin counter's anchored x.
-  Tween SlideCoinCounter(float x, Ease ease) const;
 
   Transient<std::map<CurrencyType, size_t>> map_;  // type -> index into items
   Transient<Sequence> panelSeq_;

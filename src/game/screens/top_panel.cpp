@@ -9,7 +9,8 @@ namespace pg {
 void TopPanel::InitCounters() {
   numOfWaves = levelWaveCount ? levelWaveCount() : 0;
   UpdateWaveNum(0);
-  if (const std::optional<int> first = firstWaveEnemies ? firstWaveEnemies() : std::nullopt) UpdateEnemyNum(*first);
+  if (const std::optional<int> first = firstWaveEnemies ? firstWaveEnemies() : std::nullopt)
+    UpdateEnemyNum(*first);
 }
 
 void TopPanel::UpdateWaveNum(int waveNumber) {

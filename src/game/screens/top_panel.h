@@ -19,7 +19,7 @@ class TopPanel final : public ComponentOf<TopPanel, Panel> {
   // Scene values.
   Ref<UiText> waveNumberText;
   Ref<UiText> enemyNumberText;
-  std::function<int()> levelWaveCount;                  // the current level's waves
+  std::function<int()> levelWaveCount;                   // the current level's waves
   std::function<std::optional<int>()> firstWaveEnemies;  // none without a level
 
   int currentEnemies = 0;

@@ -1,10 +1,11 @@
 // The world point under a UI object: through the camera for a screen canvas, the
 // canvas's own placement for a world canvas, and none where it cannot be known.
+#include "engine/ui/ui_world_point.h"
+
 #include <gtest/gtest.h>
 
 #include "common/ui_fixture.h"
 #include "engine/input/screen_to_world.h"
-#include "engine/ui/ui_world_point.h"
 
 namespace pg::test {
 namespace {

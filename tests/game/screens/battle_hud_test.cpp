@@ -150,8 +150,10 @@ class WallBarTest : public BattleHudTest {
     RectTransform& follower = Box("OnTheFence", {0, 0}, {600, 60}, &object);
     follower.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     wall->follower = &follower;
-    wall->colouredBar = &Box("Coloured", {0, 0}, {600, 60}, &follower.gameObject()).gameObject().AddComponent<UiSlider>();
-    wall->whiteBar = &Box("White", {0, 0}, {600, 60}, &follower.gameObject()).gameObject().AddComponent<UiSlider>();
+    wall->colouredBar =
+        &Box("Coloured", {0, 0}, {600, 60}, &follower.gameObject()).gameObject().AddComponent<UiSlider>();
+    wall->whiteBar =
+        &Box("White", {0, 0}, {600, 60}, &follower.gameObject()).gameObject().AddComponent<UiSlider>();
     wall->healthText = &Label("Health", follower.gameObject());
     icon = &Box("Icon", {0, 0}, {100, 100}, &follower.gameObject()).gameObject();
     wall->healthIcon = icon;
@@ -169,12 +171,8 @@ TEST_F(WallBarTest, TheBarShowsTheShareOfHitPointsAndTheWhiteBarCatchesUp) {
     int health, maxHealth;
     float share;
   } cases[] = {
-      {"full", 500, 500, 1},
-      {"a hit", 488, 500, 0.976f},
-      {"fallen", 0, 500, 0},
-      {"no maximum", 0, 0, 0},
-      {"above the maximum", 600, 500, 1},
-      {"below zero", -20, 500, 0},
+      {"full", 500, 500, 1},   {"a hit", 488, 500, 0.976f},        {"fallen", 0, 500, 0},
+      {"no maximum", 0, 0, 0}, {"above the maximum", 600, 500, 1}, {"below zero", -20, 500, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,8 @@
 // module: the numbers rising landing by landing to the balance, the two blocks'
 // slides, a currency authored twice, and a flying coin landing on the coin icon
 // where it is drawn.
+#include "game/screens/currency_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +21,6 @@
 #include "game/progression/progression_fixture.h"
 #include "game/scene/screens_scene.h"
 #include "game/scene/vfx_pool_scene.h"
-#include "game/screens/currency_panel.h"
 #include "game/ui/panel_controller.h"
 #include "game/vfx/coin_particle.h"
 #include "game/vfx/vfx_element_pool.h"

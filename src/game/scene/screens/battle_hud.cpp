@@ -46,7 +46,8 @@ std::optional<int> FirstWaveEnemies() {
   return level->Waves().front().totalEnemies;
 }
 
-Background& Flat(Scene& scene, GameObject& parent, const char* name, Anchor anchor, Vec2 size, Vec2 at, Color fill) {
+Background& Flat(Scene& scene, GameObject& parent, const char* name, Anchor anchor, Vec2 size, Vec2 at,
+                 Color fill) {
   Background& panel = UiPanel(scene, parent, name, anchor, size, at, fill);
   panel.raycastTarget = false;
   return panel;
@@ -57,9 +58,10 @@ void AddBattleContent(ScreenParts& parts) {
   BattleContentPanel& hud = AddPanelObject<BattleContentPanel>(parts, "BattleContentPanel");
   GameObject& panel = hud.gameObject();
 
-  Background& counter =
-      Flat(scene, panel, "EnemyCounter", Anchor::Point({0, 1}), kEnemyCounterSize, kEnemyCounterAt, style::kPanel);
-  UiSprite(scene, counter.gameObject(), "EnemyIcon", "ui_enemy_icon", Anchor::Point({0, 0.5f}), {92, 92}, {58, 0});
+  Background& counter = Flat(scene, panel, "EnemyCounter", Anchor::Point({0, 1}), kEnemyCounterSize,
+                             kEnemyCounterAt, style::kPanel);
+  UiSprite(scene, counter.gameObject(), "EnemyIcon", "ui_enemy_icon", Anchor::Point({0, 0.5f}), {92, 92},
+           {58, 0});
   hud.enemyNumberText = &UiLabel(scene, counter.gameObject(), "EnemyNumber", "0", style::kBodySize,
                                  Anchor::Point({0, 0.5f}), {110, kEnemyCounterSize.y}, {163, 0});
 
@@ -68,8 +70,8 @@ void AddBattleContent(ScreenParts& parts) {
   banner.SetEnableShadow(true);
   banner.SetShadowSize(14);
   banner.SetShadowColor({0, 0, 0, 0.35f});
-  hud.waveInfoText = &UiLabel(scene, banner.gameObject(), "Text", "", style::kTitleSize, Anchor::Fill(), {}, {},
-                              style::kTextDark);
+  hud.waveInfoText = &UiLabel(scene, banner.gameObject(), "Text", "", style::kTitleSize, Anchor::Fill(), {},
+                              {}, style::kTextDark);
   hud.waveInfoText->gameObject().GetComponent<RectTransform>()->Stretch();
   hud.waveInfoGO = &banner.gameObject();
   banner.gameObject().SetActive(false);
@@ -101,8 +103,7 @@ void AddWallHealth(ScreenParts& parts) {
 
   RectTransform& follower = UiBox(scene, panel, "OnTheFence", Anchor::Centre(), kWallBarSize);
   wall.follower = &follower;
-  Background& back =
-      Flat(scene, follower.gameObject(), "Back", Anchor::Fill(), {}, {}, kBarBack);
+  Background& back = Flat(scene, follower.gameObject(), "Back", Anchor::Fill(), {}, {}, kBarBack);
   back.gameObject().GetComponent<RectTransform>()->Stretch(-6, -6, -6, -6);
   back.SetRadiusUniform(kWallBarSize.y / 2 + 6);
   back.SetOutlineUniform(6);

@@ -43,7 +43,8 @@ CurrencyItem AddItem(Scene& scene, GameObject& pill, Vec2 size, CurrencyType typ
   return {type, &icon.gameObject(), &text, &pill};
 }
 
-Background& AddPill(Scene& scene, GameObject& parent, const char* name, Anchor anchor, Vec2 size, Vec2 at = {}) {
+Background& AddPill(Scene& scene, GameObject& parent, const char* name, Anchor anchor, Vec2 size,
+                    Vec2 at = {}) {
   Background& pill = UiPanel(scene, parent, name, anchor, size, at);
   pill.raycastTarget = false;
   return pill;
@@ -60,17 +61,20 @@ void AddCurrencyDisplay(ScreenParts& parts) {
   goldBar.SetPivot({0.5f, 1});
   Background& goldPill = AddPill(scene, goldBar.gameObject(), "GoldPill", Anchor::Top(), kGoldPillSize,
                                  {0, -kGoldPillTop - kGoldPillSize.y / 2});
-  panel.items.push_back(AddItem(scene, goldPill.gameObject(), kGoldPillSize, CurrencyType::Gold, "icon_gold", kGoldIconFallback));
+  panel.items.push_back(AddItem(scene, goldPill.gameObject(), kGoldPillSize, CurrencyType::Gold, "icon_gold",
+                                kGoldIconFallback));
   panel.mainMenuPanel = &goldBar;
 
   // The counter slides along its holder's centre line, the holder sits at the right edge.
-  RectTransform& holder = UiBox(scene, panelObject, "CoinCounterHolder", Anchor::Point({1, 1}), {0, 0},
-                                {0, kCoinCounterY});
-  RectTransform& coinCounter = UiBox(scene, holder.gameObject(), "CoinCounter", Anchor::Centre(), kCoinCounterSize);
+  RectTransform& holder =
+      UiBox(scene, panelObject, "CoinCounterHolder", Anchor::Point({1, 1}), {0, 0}, {0, kCoinCounterY});
+  RectTransform& coinCounter =
+      UiBox(scene, holder.gameObject(), "CoinCounter", Anchor::Centre(), kCoinCounterSize);
   coinCounter.SetPivot({0, 0.5f});
   Background& coinPill = AddPill(scene, coinCounter.gameObject(), "CoinPill", Anchor::Fill(), {});
   coinPill.gameObject().GetComponent<RectTransform>()->Stretch();
-  panel.items.push_back(AddItem(scene, coinPill.gameObject(), kCoinCounterSize, CurrencyType::Coin, "icon_coin", kCoinIconFallback));
+  panel.items.push_back(AddItem(scene, coinPill.gameObject(), kCoinCounterSize, CurrencyType::Coin,
+                                "icon_coin", kCoinIconFallback));
   panel.coinPanel = &coinCounter;
 }
 
