@@ -28,6 +28,11 @@ Vec2 Pointer::ScreenToWorld(Vec2 screen) const {
   return screen;
 }
 
+std::optional<Vec2> Pointer::WorldToScreen(Vec2 world) const {
+  if (const IScreenToWorld* m = mapping()) return m->WorldToScreen(world);
+  return std::nullopt;
+}
+
 void Pointer::OnInput() {
   pressed_ = released_ = false;
   frameEvents_.clear();

@@ -9,6 +9,7 @@
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/battle_content_panel.h"
 #include "game/screens/battle_over_rewards_panel.h"
 #include "game/screens/currency_panel.h"
 #include "game/screens/home_panel.h"
@@ -55,6 +56,7 @@ void IMenu::Tick() {}
 
 void IMenu::OnEnter() {
   WithPanel<CurrencyPanel>(this, [](CurrencyPanel& p) { p.FilterVisibleCurrencies({CurrencyType::Gold}); });
+  WithPanel<BattleContentPanel>(this, [](BattleContentPanel& p) { p.SetData(); });
   PlayFlowMusic("music_menu");
   OpenPanelSet({typeid(NavigationPanel), typeid(HomePanel), typeid(OptionsPanel)}, this);
   BattleOverRewardsPanel* rewards = PanelController::GetPanel<BattleOverRewardsPanel>();

@@ -3,6 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/random/random.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/ui_world_point.h"
 
 namespace pg {
 
@@ -20,7 +21,9 @@ bool FlyingReward::BuildFlight(Vec2 from, Tween& flight) {
     return false;
   }
   Transform& t = transform();
-  const Vec3 end{target->transform().position().xy(), t.position().z};
+  // A counter drawn on the screen canvas is reached where it shows over the world.
+  const Vec2 targetPoint = UiWorldPoint(*target).value_or(target->transform().position().xy());
+  const Vec3 end{targetPoint, t.position().z};
   const Vec3 start{from, 0};
   const Vec3 middle = (start + end) * 0.5f + GameRandom().OnUnitSphere() * 2;
   const float duration = ((middle - start).Magnitude() + (end - middle).Magnitude()) / collectSpeed;

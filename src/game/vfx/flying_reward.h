@@ -19,7 +19,7 @@ class FlyingReward : public VFXElement {
   float minFlightTime = 0.25f;  // hop time range
   float maxFlightTime = 0.45f;
   float collectSpeed = 20;  // flight to the counter, units per second
-  Ref<GameObject> collectTarget;
+  Ref<GameObject> collectTarget;  // a world object or a UI icon (reached where it is drawn)
   int amount = 0;
 
   void OnEnterPool() override;

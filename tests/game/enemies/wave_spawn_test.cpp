@@ -192,7 +192,8 @@ TEST_F(WaveSpawnTest, ClearedWavesAndTheClearedLevelReachTheGameController) {
   KillAll();
   RunFrames(2);
   EXPECT_FALSE(waves->isSpawning());
-  EXPECT_EQ(hud->waveInfoShown, std::vector<std::string>{"Wave 1 Complete !!"});
+  EXPECT_EQ(hud->waveInfoShows(), 1);
+  EXPECT_EQ(hud->waveInfoDesc(), "Wave 1 Complete !!");
   EXPECT_EQ(sounds->played().back().name, "sfx_waveCleared");
   EXPECT_TRUE(log.sink().Contains("[EnemyWaveController] Info: Wave 1 cleared"));
   EXPECT_EQ(armed.stops, 1);
@@ -270,7 +271,7 @@ TEST_F(WaveSpawnTest, ClearingDestroysEveryLivingEnemyAndStopsTheRoutines) {
   StartWave(PlainLevel(2));
   KillAll();
   RunFrames(2);
-  ASSERT_EQ(hud->waveInfoShown.size(), 1u);
+  ASSERT_EQ(hud->waveInfoShows(), 1);
   waves->ClearEnemies();
   RunSeconds(3);
   EXPECT_EQ(game->wavesEnded(), 0);

@@ -152,7 +152,7 @@ TEST_F(FlowStatesTest, SetupAndBattleOpenTheirScreensAndHandTheBoardToEachOther)
     EXPECT_EQ(stage.Take(), (Calls{"DisableDrag", "ClearStoreSpots", "RegisterBoardWeapons", "StartSpawning"}));
     EXPECT_FALSE(game.allowPlayerInput);
     EXPECT_FALSE(Screen<OptionsPanel>().resetButtonShown()) << "hidden when setup is left";
-    EXPECT_EQ(Screen<BattleContentPanel>().waveInfoShown.back(), "Wave 1 Start !!");
+    EXPECT_EQ(Screen<BattleContentPanel>().waveInfoDesc(), "Wave 1 Start !!");
     const size_t n = sounds.played().size();
     ASSERT_GE(n, 2u);
     EXPECT_EQ(sounds.played()[n - 2].name, "sfx_fight");
@@ -165,7 +165,7 @@ TEST_F(FlowStatesTest, SetupAndBattleOpenTheirScreensAndHandTheBoardToEachOther)
                                    "OfferThreeBuildings", "EnableDrag"}));
     EXPECT_TRUE(game.allowPlayerInput);
     NextWave();
-    EXPECT_EQ(Screen<BattleContentPanel>().waveInfoShown.back(), "Wave 2 Start !!");
+    EXPECT_EQ(Screen<BattleContentPanel>().waveInfoDesc(), "Wave 2 Start !!");
     EXPECT_EQ(Screen<BattleContentPanel>().currentEnemies, 8);
     game.BattleWon();
     Frames(1);
