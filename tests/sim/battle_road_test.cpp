@@ -57,6 +57,8 @@ TEST_F(BattleRoadTest, AClearedWaveReturnsToSetupAfterItsDelayWhereWeaponsDryFir
   battle->RunGameSeconds(0.4f);
   ASSERT_TRUE(battle->InBuildingSetup());
   EXPECT_EQ(battle->game().wavesEnded(), 1);
+  EXPECT_FALSE(battle->game().allowPlayerInput) << "the column still slides back to the setup view";
+  battle->RunGameSeconds(0.5f);
   EXPECT_TRUE(battle->game().allowPlayerInput);
 
   // A full weapon fires a harmless shot and charges again: it never waits charged.
