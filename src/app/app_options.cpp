@@ -67,8 +67,6 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
                     std::to_string(std::numeric_limits<int>::max()) + ", found '" + levels + "'");
     if (!out.autoplay) return Refuse("--levels: counts the battles of --autoplay");
   }
-  if (out.autoplay && !out.screenshot.empty())
-    return Refuse("--screenshot: the autoplay run ends with its scene gone; take screenshots without --autoplay");
   if (dataDirOpt->count() > 0 && out.dataDir.empty()) return Refuse("--data-dir: must name a folder");
   if (out.headless && !out.screenshot.empty())
     return Refuse("--screenshot: a headless run renders nothing; drop --headless to take a screenshot");

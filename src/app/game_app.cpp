@@ -1,6 +1,8 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -76,8 +78,10 @@ std::unique_ptr<ContentDatabase> LoadGameContent(const std::filesystem::path& as
 
 // The autoplay player's battles on the game scene, built at once (no loading
 // screen); frames run as fast as the engine's modules let them.
-int RunAutoplayBattles(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
+int RunAutoplayBattles(Engine& engine, const AppOptions& options, const ContentDatabase& content,
+                       std::function<void()> atEnd = {}) {
   AutoplayOptions autoplay;
+  autoplay.atEnd = std::move(atEnd);
   autoplay.battles = options.levels;
   if (options.frames) autoplay.frameBudget = *options.frames;
   return RunAutoplay(engine, content, autoplay, std::cout).stuck ? 1 : 0;
@@ -123,22 +127,27 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
   render->AddOverlay(ui);
 
   int result = 0;
+  auto screenshot = [&] {
+    if (offscreen && !render->SaveScreenshot(options.screenshot, &error)) {
+      log::Error("Cannot write the screenshot: " + error);
+      result = 1;
+    }
+  };
   if (options.autoplay) {
-    // The player owns the pointer, so the mouse stays out; the frames keep the
-    // game's own pace, for a person to watch.
+    // The player owns the pointer, so the mouse stays out; in a window a person
+    // sees, the frames keep the game's own pace. The screenshot is of the last
+    // frame, before the battles' scene goes.
     RealTimePacer pacer(std::chrono::nanoseconds(1'000'000'000 / 60));
-    engine.AddModule(pacer);
-    result = RunAutoplayBattles(engine, options, content);
-    engine.RemoveModule(pacer);
+    if (!offscreen) engine.AddModule(pacer);
+    const int played = RunAutoplayBattles(engine, options, content, screenshot);
+    if (!offscreen) engine.RemoveModule(pacer);
+    result = std::max(result, played);
   } else {
     WindowPointerConnection mouse(*window, engine.pointer());
     if (debugMode) debugMode->Listen(*window);
     BootGame(loader, &content);
     RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
-  }
-  if (offscreen && !render->SaveScreenshot(options.screenshot, &error)) {
-    log::Error("Cannot write the screenshot: " + error);
-    result = 1;
+    screenshot();
   }
   engine.NotifyPause(true);  // flush saves while every module still exists
   render->RemoveOverlay(ui);

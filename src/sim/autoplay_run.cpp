@@ -37,6 +37,7 @@ AutoplayOutcome RunAutoplay(Engine& engine, const ContentDatabase& content, cons
     ++outcome.battlesFinished;
   }
   outcome.frames = player.framesRun();
+  if (options.atEnd) options.atEnd();
   outcome.stateHash = HashBattleState(battle);
   out << "state hash " << FormatStateHash(outcome.stateHash) << '\n';
   return outcome;
