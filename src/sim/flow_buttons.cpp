@@ -20,20 +20,27 @@
 
 namespace pg {
 
+FeedbackButton* FlowButtons::OnScreen(ScreenButton which) const {
+  return battle_.engine().services().Find<UiModule>() ? FindScreenButton(battle_.scene(), which) : nullptr;
+}
+
 void FlowButtons::Press(ScreenButton which, const std::function<void()>& direct) {
-  UiModule* ui = battle_.engine().services().Find<UiModule>();
-  FeedbackButton* found = ui ? FindScreenButton(battle_.scene(), which) : nullptr;
-  if (!found) {
-    ++calledDirectly_;
-    direct();
+  if (FeedbackButton* found = OnScreen(which)) {
+    PressOnScreen(which, *found);
     return;
   }
+  ++calledDirectly_;
+  direct();
+}
+
+void FlowButtons::PressOnScreen(ScreenButton which, FeedbackButton& found) {
+  UiModule& ui = *battle_.engine().services().Find<UiModule>();
   const std::string title(ScreenButtonTitle(which));
-  Ref<FeedbackButton> button = *found;
+  Ref<FeedbackButton> button = found;
   // Its screen may still be fading in, as a person would wait for it.
   for (int waited = 0;; ++waited) {
     if (!button) throw PressRefused(title + " went away");
-    const std::string why = PressRefusal(*ui, *button);
+    const std::string why = PressRefusal(ui, *button);
     if (why.empty()) break;
     if (waited >= kMaxWaitFrames) throw PressRefused(title + " refused the press: " + why);
     frame_();
@@ -67,6 +74,17 @@ void FlowButtons::LevelUpCard(const CardData& card) {
 void FlowButtons::StartWave() {
   CompleteBoardTutorial();
   Press(ScreenButton::SetupStartWave, [this] { battle_.game().StartWave(); });
+  FeedbackButton* warning = OnScreen(ScreenButton::WarningStartWave);
+  if (!warning) return;
+  UiModule& ui = *battle_.engine().services().Find<UiModule>();
+  Ref<FeedbackButton> shown = *warning;
+  for (int i = 0; i < kWarningFrames && !battle_.InBattle(); ++i) {
+    if (shown && PressRefusal(ui, *shown).empty()) {
+      PressOnScreen(ScreenButton::WarningStartWave, *shown);
+      return;
+    }
+    frame_();
+  }
 }
 
 void FlowButtons::Reroll() {

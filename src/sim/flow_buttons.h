@@ -16,6 +16,7 @@
 namespace pg {
 
 struct CardData;
+class FeedbackButton;
 class ScriptedBattle;
 class ScriptedPointer;
 
@@ -25,8 +26,11 @@ struct PressRefused : std::runtime_error {
 
 class FlowButtons {
  public:
-  // Frames a button may take to become pressable (its screen fading in).
-  static constexpr int kMaxWaitFrames = 60 * 5;
+  // Frames a button may take to become pressable (its screen fading in, the
+  // rewards screen's chest sequence).
+  static constexpr int kMaxWaitFrames = 60 * 15;
+  // Frames the start-battle warning may take to show after the battle button.
+  static constexpr int kWarningFrames = 60;
 
   // `frame` runs one game frame; the presses go through `script`, the engine's
   // pointer source.
@@ -37,6 +41,8 @@ class FlowButtons {
   void UpgradeWall();
   // Pays the card's next level in gold, tells the difficulty, spends its pieces.
   void LevelUpCard(const CardData& card);
+  // The setup screen's battle button; when its warning shows (an unfed weapon,
+  // unspent coins), the warning's battle button too: the player starts anyway.
   void StartWave();
   void Reroll();
   void ReturnToMainMenu();
@@ -46,7 +52,10 @@ class FlowButtons {
   int calledDirectly() const { return calledDirectly_; }
 
  private:
+  // Whether the screens have the button (and a UI module to press it through).
+  FeedbackButton* OnScreen(ScreenButton which) const;
   void Press(ScreenButton which, const std::function<void()>& direct);
+  void PressOnScreen(ScreenButton which, FeedbackButton& found);
   void CompleteBoardTutorial();
 
   ScriptedBattle& battle_;

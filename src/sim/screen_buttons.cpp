@@ -24,6 +24,8 @@ Entry EntryOf(ScreenButton which) {
       return {"WallUpgradeButton", "the home screen's wall upgrade button"};
     case ScreenButton::SetupStartWave:
       return {"StartWaveButton", "the setup screen's battle button"};
+    case ScreenButton::WarningStartWave:
+      return {"WarningStartButton", "the start-battle warning's battle button"};
     case ScreenButton::SetupReroll:
       return {"RerollButton", "the shop's reroll button"};
     case ScreenButton::RewardsContinue:

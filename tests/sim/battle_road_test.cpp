@@ -117,8 +117,7 @@ TEST_F(BattleRoadTest, ALostBattlePaysItsChestAtOnceAndTheMenuStartsTheNextOnAFr
   EXPECT_TRUE(battle->InBattle());
 }
 
-// The reset shrinks the old board away before the new one is built, and the old
-// buildings' destruction must not empty the new board's cells.
+// The reset shrinks the old board away, then builds a fresh one with new offers.
 TEST_F(BattleRoadTest, TheBoardResetShrinksTheOldBoardAwayThenBuildsAFreshOneWithNewOffers) {
   ArmMeadow();
   const int cells = Cells();

@@ -119,6 +119,40 @@ TEST_F(FlowButtonsTest, AButtonStillFadingInIsPressedOnceItTakesPresses) {
   EXPECT_GE(frames, readyAt);
 }
 
+// The setup screen's battle button warns first (an unfed weapon, unspent coins):
+// the player presses the warning's battle button, and only when it shows.
+TEST_F(FlowButtonsTest, TheStartWaveWarningIsPressedWhenItShows) {
+  battle->ChooseLevel(1);
+  for (bool warns : {false, true}) {
+    SCOPED_TRACE(warns ? "the warning shows" : "no warning");
+    GameObject& start = Box(std::string(ScreenButtonName(ScreenButton::SetupStartWave)), {400, 400});
+    GameObject& confirm = Box(std::string(ScreenButtonName(ScreenButton::WarningStartWave)), {900, 1400});
+    FeedbackButton& startButton = start.AddComponent<FeedbackButton>();
+    FeedbackButton& confirmButton = confirm.AddComponent<FeedbackButton>();
+    confirmButton.SetInteractable(false);
+    startButton.onClick.Subscribe([&, warns] {
+      if (warns)
+        confirmButton.SetInteractable(true);
+      else
+        battle->game().StartWave();
+    });
+    confirmButton.onClick.Subscribe([&] {
+      confirmButton.SetInteractable(false);
+      battle->game().StartWave();
+    });
+    buttons->StartWave();
+    battle->RunFrames();
+    EXPECT_TRUE(battle->InBattle());
+    EXPECT_EQ(buttons->pressedOnScreen(), warns ? 2 : 1);
+    EXPECT_EQ(buttons->calledDirectly(), 0);
+    battle->EndWave();
+    battle->RunGameSeconds(1);
+    battle->scene().DestroyImmediate(start);
+    battle->scene().DestroyImmediate(confirm);
+    buttons = std::make_unique<FlowButtons>(*battle, script, [this] { battle->RunFrames(); });
+  }
+}
+
 // A refused press is reported and nothing stands in for it.
 TEST_F(FlowButtonsTest, APressTheUiRefusesIsReportedNotReplaced) {
   struct Case {

@@ -80,7 +80,7 @@ void GameBattleStage::SetDragDisabled(bool disabled) {
 
 // The board's records go at once, its cells and buildings shrink away; `done`
 // runs on the frame after they are destroyed, so a board built then never meets
-// the old one (a destroyed building clears its cell).
+// the old one (in scene-wide searches, say).
 void GameBattleStage::ClearAwayBoard(std::function<void()> done) {
   BoardController* board = BoardController::Instance();
   BuildingShopController* shop = BuildingShopController::Instance();
