@@ -15,12 +15,12 @@ class Scene;
 class UiModule;
 
 enum class ScreenButton {
-  HomeBattle,       // the home screen's battle button
-  HomeWallUpgrade,  // the home screen's wall upgrade
-  SetupStartWave,   // the setup screen's battle button
-  WarningStartWave, // the start-battle warning's button that starts the wave anyway
-  SetupReroll,      // the shop's reroll
-  RewardsContinue,  // the rewards screen's continue
+  HomeBattle,        // the home screen's battle button
+  HomeWallUpgrade,   // the home screen's wall upgrade
+  SetupStartWave,    // the setup screen's battle button
+  WarningStartWave,  // the start-battle warning's button that starts the wave anyway
+  SetupReroll,       // the shop's reroll
+  RewardsContinue,   // the rewards screen's continue
 };
 
 // The object name the button is found by.
