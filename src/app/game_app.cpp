@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -125,6 +125,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
   UiModule& ui = engine.services().Get<UiModule>();
   ui.SetResources(&render->font(), &render->atlas());
   render->AddOverlay(ui);
+  if (debugMode) debugMode->Listen(*window);  // F5's speed-up works while autoplay is watched too
 
   int result = 0;
   auto screenshot = [&] {
@@ -144,7 +145,6 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
     result = std::max(result, played);
   } else {
     WindowPointerConnection mouse(*window, engine.pointer());
-    if (debugMode) debugMode->Listen(*window);
     BootGame(loader, &content);
     RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
     screenshot();
