@@ -42,7 +42,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
                  "Write the last frame as PNG to this file (not with --headless)")
       ->check([](const std::string& v) { return v.ends_with(".png") ? "" : "must end in .png"; });
   app.add_flag("--autoplay", out.autoplay,
-               "With --headless: the autoplay player plays battles from the menu and prints one line each");
+               "The autoplay player plays battles from the menu and prints one line each: in the window at "
+               "the game's speed, or with --headless as fast as the CPU allows");
   auto* levelsOpt = app.add_option("--levels", levels, "With --autoplay: battles to play (1 or more, default 1)");
   try {
     app.parse(argc, argv);
@@ -66,7 +67,6 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out) {
                     std::to_string(std::numeric_limits<int>::max()) + ", found '" + levels + "'");
     if (!out.autoplay) return Refuse("--levels: counts the battles of --autoplay");
   }
-  if (out.autoplay && !out.headless) return Refuse("--autoplay: runs with --headless only");
   if (dataDirOpt->count() > 0 && out.dataDir.empty()) return Refuse("--data-dir: must name a folder");
   if (out.headless && !out.screenshot.empty())
     return Refuse("--screenshot: a headless run renders nothing; drop --headless to take a screenshot");

@@ -12,7 +12,7 @@ struct AppOptions {
   uint64_t seed = 0;                 // 0: seeded from the clock
   std::string dataDir;               // empty: the platform's data folder
   std::string screenshot;            // PNG of the last frame (window mode, off screen)
-  bool autoplay = false;             // headless: the autoplay player plays `levels` battles
+  bool autoplay = false;             // the autoplay player plays `levels` battles (window: at normal speed)
   int levels = 1;                    // battles the autoplay player plays
   bool debug = false;                // the debug operations, on keys
 };

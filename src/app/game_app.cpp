@@ -1,12 +1,16 @@
 #include "app/game_app.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/real_time_pacer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"
@@ -72,15 +76,21 @@ std::unique_ptr<ContentDatabase> LoadGameContent(const std::filesystem::path& as
   return std::move(result.content);
 }
 
+// The autoplay player's battles on the game scene, built at once (no loading
+// screen); frames run as fast as the engine's modules let them.
+int RunAutoplayBattles(Engine& engine, const AppOptions& options, const ContentDatabase& content,
+                       std::function<void()> atEnd = {}) {
+  AutoplayOptions autoplay;
+  autoplay.atEnd = std::move(atEnd);
+  autoplay.battles = options.levels;
+  if (options.frames) autoplay.frameBudget = *options.frames;
+  return RunAutoplay(engine, content, autoplay, std::cout).stuck ? 1 : 0;
+}
+
 // Headless: no window, no loading screen; the game scene starts at once.
 int RunHeadless(Engine& engine, const AppOptions& options, const ContentDatabase& content) {
   engine.services().Get<AudioSystem>().UseSilentBackend("headless run");
-  if (options.autoplay) {
-    AutoplayOptions autoplay;
-    autoplay.battles = options.levels;
-    if (options.frames) autoplay.frameBudget = *options.frames;
-    return RunAutoplay(engine, content, autoplay, std::cout).stuck ? 1 : 0;
-  }
+  if (options.autoplay) return RunAutoplayBattles(engine, options, content);
   BuildGameScene(engine.CreateScene("Game"), &content);
   RunFrameLoop(engine, {options.frames.value_or(0), true});
   return 0;
@@ -112,18 +122,32 @@ int RunWindowed(Engine& engine, const AppOptions& options, const ContentDatabase
   engine.AddModule(loader);
   engine.AddModule(sdk);
   engine.AddModule(*render);
-  WindowPointerConnection mouse(*window, engine.pointer());
-  if (debugMode) debugMode->Listen(*window);
   UiModule& ui = engine.services().Get<UiModule>();
   ui.SetResources(&render->font(), &render->atlas());
   render->AddOverlay(ui);
+  if (debugMode) debugMode->Listen(*window);  // F5's speed-up works while autoplay is watched too
 
-  BootGame(loader, &content);
-  RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
   int result = 0;
-  if (offscreen && !render->SaveScreenshot(options.screenshot, &error)) {
-    log::Error("Cannot write the screenshot: " + error);
-    result = 1;
+  auto screenshot = [&] {
+    if (offscreen && !render->SaveScreenshot(options.screenshot, &error)) {
+      log::Error("Cannot write the screenshot: " + error);
+      result = 1;
+    }
+  };
+  if (options.autoplay) {
+    // The player owns the pointer, so the mouse stays out; in a window a person
+    // sees, the frames keep the game's own pace. The screenshot is of the last
+    // frame, before the battles' scene goes.
+    RealTimePacer pacer(std::chrono::nanoseconds(1'000'000'000 / 60));
+    if (!offscreen) engine.AddModule(pacer);
+    const int played = RunAutoplayBattles(engine, options, content, screenshot);
+    if (!offscreen) engine.RemoveModule(pacer);
+    result = std::max(result, played);
+  } else {
+    WindowPointerConnection mouse(*window, engine.pointer());
+    BootGame(loader, &content);
+    RunFrameLoop(engine, {options.frames.value_or(0), offscreen});
+    screenshot();
   }
   engine.NotifyPause(true);  // flush saves while every module still exists
   render->RemoveOverlay(ui);

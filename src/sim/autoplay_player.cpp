@@ -62,7 +62,7 @@ struct AutoPlayer::Impl {
   MainCameraScreenMapping camera;
   bool ownsMapping = false;
 
-  Impl(ScriptedBattle& b, long& f) : battle(b), frames(f), buttons(b) {
+  Impl(ScriptedBattle& b, long& f) : battle(b), frames(f), buttons(b, script, [this] { Frame(); }) {
     Pointer& pointer = battle.engine().pointer();
     pointer.SetSource(&script);
     ownsMapping = !pointer.hasScreenToWorld();
@@ -87,7 +87,7 @@ struct AutoPlayer::Impl {
   template <class Done>
   void WaitUntil(Done done, long maxFrames, const char* what) {
     for (long i = 0; !done(); ++i) {
-      if (i >= maxFrames) throw Stuck{what};
+      if (i >= maxFrames) throw Stuck{std::string("waiting for ") + what};
       Frame();
     }
   }
@@ -231,6 +231,8 @@ BattleReport AutoPlayer::PlayBattle(long frameBudget) {
   } catch (const OutOfFrames&) {
   } catch (const Stuck& stuck) {
     partial.stuck = stuck.what;
+  } catch (const PressRefused& refused) {
+    partial.stuck = refused.what();
   }
   partial.coins = impl_->Coins();
   partial.wallHP = impl_->battle.WallHP();

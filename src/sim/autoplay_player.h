@@ -1,7 +1,8 @@
 #pragma once
 // AutoPlayer: plays whole battles with no person, through the player's own input
 // only: scripted pointer drags on the real buildings (from a shop slot to a cell,
-// from cell to cell) and the screens' buttons. From the menu it starts a battle,
+// from cell to cell) and the screens' buttons, pressed on screen where the
+// screens have them (FlowButtons). From the menu it starts a battle,
 // builds in every setup phase by the board planner's greedy choice, starts each
 // wave, waits for its end and, after game over, goes back to the menu. Frames are
 // the scripted battle's fixed 1/60 s; the game runs at its normal speed. The
@@ -27,7 +28,8 @@ struct BattleReport {
   long frames = 0;           // from the battle button to the menu again
   bool finished = false;     // false when the frame budget ran out first
   // Set when the game stopped moving on: a phase outlasted any sensible length
-  // (says what the player waited for). The battle is not finished then.
+  // (says what the player waited for), or a screen button refused its press
+  // (says which and why). The battle is not finished then.
   std::string stuck;
 };
 

@@ -12,7 +12,7 @@ namespace pg {
 
 std::string FormatBattleLine(int number, const BattleReport& r) {
   if (!r.stuck.empty())
-    return fmt::format("battle {}: level {} stuck in wave {} waiting for {}, {} enemies left, coins {}, wall {} hp",
+    return fmt::format("battle {}: level {} stuck in wave {}: {}, {} enemies left, coins {}, wall {} hp",
                        number, r.level + 1, r.wavesCleared + 1, r.stuck, r.enemiesLeft, r.coins, r.wallHP);
   if (!r.finished)
     return fmt::format("battle {}: level {} cut short by the frame budget, coins {}, wall {} hp", number,
@@ -37,6 +37,7 @@ AutoplayOutcome RunAutoplay(Engine& engine, const ContentDatabase& content, cons
     ++outcome.battlesFinished;
   }
   outcome.frames = player.framesRun();
+  if (options.atEnd) options.atEnd();
   outcome.stateHash = HashBattleState(battle);
   out << "state hash " << FormatStateHash(outcome.stateHash) << '\n';
   return outcome;

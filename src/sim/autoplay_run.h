@@ -6,6 +6,7 @@
 // then tells the battle was cut short), and so does a battle that stopped moving
 // on; the hash is taken where the run stopped.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <limits>
 #include <string>
@@ -19,6 +20,8 @@ struct BattleReport;
 struct AutoplayOptions {
   int battles = 1;
   long frameBudget = std::numeric_limits<long>::max();
+  // Runs after the last frame, while the game scene still stands (a screenshot).
+  std::function<void()> atEnd;
 };
 
 struct AutoplayOutcome {

@@ -95,13 +95,14 @@ int PipeWorth(const BoardController& board, const ChainEnd& end, const Pipe& pip
 
   int worth = 0;
   const std::optional<int> beyond = Neighbour(board, end.nextCell, onward);
-  const bool continues = beyond && IsFreeGridCell(board.GetCellData(*beyond)) && !Contains(end.cells, *beyond);
-  if (continues) {
-    worth += 4;
-    // Room further on keeps the chain growing.
+  // Room further on keeps the chain growing; a cell with none is a dead end for
+  // pipes and weapons alike, so leading the liquid there is worth nothing.
+  int room = 0;
+  if (beyond && IsFreeGridCell(board.GetCellData(*beyond)) && !Contains(end.cells, *beyond))
     for (const NeighborCell& n : board.GetCellData(*beyond)->GetNeighbors())
-      if (n.id != end.nextCell && IsFreeGridCell(board.GetCellData(n.id))) ++worth;
-  }
+      if (n.id != end.nextCell && IsFreeGridCell(board.GetCellData(n.id))) ++room;
+  const bool continues = room > 0;
+  if (continues) worth += 4 + room;
   if (pipe.IsWeaponPipe()) {
     int fedCells = 0;
     for (Location side : pipe.ClosedSides())

@@ -2,6 +2,11 @@
 
 #include <string_view>
 
+#include "engine/core/engine.h"
+#include "engine/event/event.h"
+#include "engine/input/scripted_pointer.h"
+#include "engine/object/ref.h"
+#include "engine/ui/ui_module.h"
 #include "game/board/building_shop_controller.h"
 #include "game/core/currency_type.h"
 #include "game/enemies/wall_controller.h"
@@ -10,14 +15,54 @@
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
 #include "game/tutorials/tutorial_controller.h"
+#include "game/ui/feedback_button.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
 
-void FlowButtons::StartBattle() { battle_.game().StartBattle(); }
+FeedbackButton* FlowButtons::OnScreen(ScreenButton which) const {
+  return battle_.engine().services().Find<UiModule>() ? FindScreenButton(battle_.scene(), which) : nullptr;
+}
 
-void FlowButtons::UpgradeWall() { WallController::Instance()->UpgradeWall(); }
+void FlowButtons::Press(ScreenButton which, const std::function<void()>& direct) {
+  if (FeedbackButton* found = OnScreen(which)) {
+    PressOnScreen(which, *found);
+    return;
+  }
+  ++calledDirectly_;
+  direct();
+}
 
+void FlowButtons::PressOnScreen(ScreenButton which, FeedbackButton& found) {
+  UiModule& ui = *battle_.engine().services().Find<UiModule>();
+  const std::string title(ScreenButtonTitle(which));
+  Ref<FeedbackButton> button = found;
+  // Its screen may still be fading in, as a person would wait for it.
+  for (int waited = 0;; ++waited) {
+    if (!button) throw PressRefused(title + " went away");
+    const std::string why = PressRefusal(ui, *button);
+    if (why.empty()) break;
+    if (waited >= kMaxWaitFrames) throw PressRefused(title + " refused the press: " + why);
+    frame_();
+  }
+  const Vec2 centre = *ButtonScreenCentre(*button);
+  bool clicked = false;
+  ScopedSubscription heard(button->onClick, [&clicked] { clicked = true; });
+  script_.Press(centre).NextFrame().Release(centre);
+  while (!script_.finished()) frame_();
+  if (!clicked) throw PressRefused(title + " did not take the press");
+  ++pressedOnScreen_;
+}
+
+void FlowButtons::StartBattle() {
+  Press(ScreenButton::HomeBattle, [this] { battle_.game().StartBattle(); });
+}
+
+void FlowButtons::UpgradeWall() {
+  Press(ScreenButton::HomeWallUpgrade, [] { WallController::Instance()->UpgradeWall(); });
+}
+
+// The card popup comes with the deck screens; until then its tap's call.
 void FlowButtons::LevelUpCard(const CardData& card) {
   CardController* cards = CardController::Instance();
   CurrencyController::Instance()->ChangeAmount(-cards->GetRequiredGoldForUpgrade(card.level + 1),
@@ -28,12 +73,27 @@ void FlowButtons::LevelUpCard(const CardData& card) {
 
 void FlowButtons::StartWave() {
   CompleteBoardTutorial();
-  battle_.game().StartWave();
+  Press(ScreenButton::SetupStartWave, [this] { battle_.game().StartWave(); });
+  FeedbackButton* warning = OnScreen(ScreenButton::WarningStartWave);
+  if (!warning) return;
+  UiModule& ui = *battle_.engine().services().Find<UiModule>();
+  Ref<FeedbackButton> shown = *warning;
+  for (int i = 0; i < kWarningFrames && !battle_.InBattle(); ++i) {
+    if (shown && PressRefusal(ui, *shown).empty()) {
+      PressOnScreen(ScreenButton::WarningStartWave, *shown);
+      return;
+    }
+    frame_();
+  }
 }
 
-void FlowButtons::Reroll() { BuildingShopController::Instance()->ReRoll(); }
+void FlowButtons::Reroll() {
+  Press(ScreenButton::SetupReroll, [] { BuildingShopController::Instance()->ReRoll(); });
+}
 
-void FlowButtons::ReturnToMainMenu() { battle_.game().ReturnToMainMenu(); }
+void FlowButtons::ReturnToMainMenu() {
+  Press(ScreenButton::RewardsContinue, [this] { battle_.game().ReturnToMainMenu(); });
+}
 
 // The board tutorials do not run yet (they only fix the shop's offers); a player
 // who follows one has completed it by the end of its setup phase, so the shop

@@ -35,7 +35,7 @@ namespace pg {
 namespace {
 
 constexpr float kBoardRevealSeconds = 2;  // the cells' reveal and the source's pop-in
-constexpr int kStartFrames = 60;          // far beyond the battle start's short lead-in
+constexpr int kStartFrames = 120;  // well beyond the start: a 0.25 s pause, then a half-second slide
 
 template <class T>
 T& Need(T* controller, const char* name) {

@@ -31,7 +31,6 @@ TEST(CommandLineTest, RefusesWhatItCannotDoWithAClearMessage) {
       {"--headless --autoplay --levels 0", "--levels: expected a whole number of battles from 1 to 2147483647"},
       {"--headless --autoplay --levels 2147483648", "--levels: expected a whole number of battles"},
       {"--headless --levels 3", "--levels: counts the battles of --autoplay"},
-      {"--autoplay --frames 5", "--autoplay: runs with --headless only"},
       {"--no-such-flag", "no-such-flag"},
   };
   for (const Case& c : cases) {

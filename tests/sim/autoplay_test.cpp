@@ -13,6 +13,7 @@
 #include "common/scoped_data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_module.h"
 #include "sim/autoplay_run.h"
 #include "sim/state_hash.h"
 
@@ -31,6 +32,7 @@ PlayedRun Autoplay(uint64_t seed, const AutoplayOptions& options) {
   std::ostringstream out;
   {
     Engine engine(seed);
+    UiModule ui(engine.services());  // as the game has it: presses reach the screens first
     run.outcome = RunAutoplay(engine, testing::GameContent(), options, out);
   }  // the engine flushes its saves before the folder goes
   run.lines = out.str();

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/board/board_cell.h"
+#include "game/board/board_cell_data.h"
+#include "game/board/board_controller.h"
+#include "game/board/building.h"
+#include "game/board/building_shop_controller.h"
 #include "game/content/level_data.h"
 #include "game/core/currency_type.h"
 #include "game/enemies/enemy_wave_controller.h"
@@ -58,6 +62,8 @@ TEST_F(BattleRoadTest, AClearedWaveReturnsToSetupAfterItsDelayWhereWeaponsDryFir
   battle->RunGameSeconds(0.4f);
   ASSERT_TRUE(battle->InBuildingSetup());
   EXPECT_EQ(battle->game().wavesEnded(), 1);
+  EXPECT_FALSE(battle->game().allowPlayerInput) << "the column still slides back to the setup view";
+  battle->RunGameSeconds(0.5f);
   EXPECT_TRUE(battle->game().allowPlayerInput);
 
   // A full weapon fires a harmless shot and charges again: it never waits charged.
@@ -110,6 +116,28 @@ TEST_F(BattleRoadTest, ALostBattlePaysItsChestAtOnceAndTheMenuStartsTheNextOnAFr
   EXPECT_EQ(Cells(), cells) << "the old board is gone";
   battle->StartWave();
   EXPECT_TRUE(battle->InBattle());
+}
+
+// The reset shrinks the old board away, then builds a fresh one with new offers.
+TEST_F(BattleRoadTest, TheBoardResetShrinksTheOldBoardAwayThenBuildsAFreshOneWithNewOffers) {
+  ArmMeadow();
+  const int cells = Cells();
+  Weapon& pebbles = *battle->board().GetCellData(6)->Building()->GetComponent<Weapon>();
+  Ref<Weapon> placed = pebbles;
+  battle->game().ResetBattle();
+  battle->RunGameSeconds(0.25f);
+  ASSERT_TRUE(placed) << "the old weapon shrinks first";
+  EXPECT_LT(placed->transform().localScale().x, 0.9f);
+  battle->RunGameSeconds(0.4f);
+  EXPECT_FALSE(placed);
+  EXPECT_EQ(Cells(), cells) << "one fresh board";
+  EXPECT_EQ(battle->board().GetCellData(6)->Building(), nullptr);
+  int occupied = 0;
+  for (const auto& [id, cell] : battle->board().boardCells)
+    if (cell->Building()) ++occupied;
+  EXPECT_EQ(occupied, 1 + 3) << "the liquid source and three new offers";
+  EXPECT_EQ(BuildingShopController::Instance()->currentBuildings.size(), 3u);
+  EXPECT_EQ(CurrencyController::Instance()->GetAmount(CurrencyType::Coin), battle->game().startingCoins);
 }
 
 TEST_F(BattleRoadTest, TheDebugWinPaysTheWinnersChestAndAdvancesTheLevel) {

@@ -21,17 +21,18 @@ namespace {
 
 class BattleViewGl : public test::BattleGlFixture {
  protected:
-  // Whether the screen column at world x shows the background somewhere strictly
-  // between world heights `low` and `high`.
+  // Whether the screen column at world x shows the field (the background or the
+  // backdrop column's grass) somewhere strictly between world heights `low` and `high`.
   bool GapBetween(float x, float low, float high) {
     const Camera* cam = Camera::main();
     const Vec2 top = cam->WorldToScreenPoint({x, high}), bottom = cam->WorldToScreenPoint({x, low});
     for (int y = static_cast<int>(std::min(top.y, bottom.y)) + 1;
          y < static_cast<int>(std::max(top.y, bottom.y)); ++y)
-      if (Background(PixelAt(static_cast<int>(top.x), y))) return true;
+      if (Field(PixelAt(static_cast<int>(top.x), y))) return true;
     return false;
   }
   static bool Background(test::Rgb p) { return test::Near(p, {43, 112, 199}, 6); }
+  static bool Field(test::Rgb p) { return Background(p) || test::Near(p, {95, 174, 62}, 6); }
 };
 
 // The meadow (level 1) armed with two weapons on a weapon pipe, during its first

@@ -5,6 +5,8 @@
 // holding only the flow) the flow still runs and leaves the battle alone.
 #include <functional>
 
+#include "engine/math/vec.h"
+
 namespace pg {
 
 class GameObject;
@@ -20,6 +22,8 @@ class BattleStage {
   virtual void StartSpawning() = 0;
   virtual void ClearEnemies() = 0;
   // Board, shooters and drag input.
+  // Where the next boards are centred (world units); kept until set again.
+  virtual void SetBoardCenter(Vec2 center) = 0;
   virtual void BuildBoard(const BoardDataSO& layout) = 0;
   virtual void RegisterBoardWeapons() = 0;  // the weapons on weapon cells join the shooters
   virtual void ClearShooters() = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/effects/environment_controller.h"
 #include "game/flow/battle_stage.h"
 #include "game/flow/flow_screens.h"
 #include "game/flow/game_controller.h"
@@ -30,6 +31,7 @@ void IBattle::OnEnter() {
     stage->RegisterBoardWeapons();
   }
   if (game) game->ToggleAllowPlayerInput(false);
+  if (EnvironmentController* environment = EnvironmentController::Instance()) environment->MoveToBattleTarget();
   std::vector<std::type_index> panels{typeid(WallHealthPanel), typeid(TopPanel), typeid(InGameGeneralPanel),
                                       typeid(BattleContentPanel)};
   if (OptionsShownInBattle()) panels.emplace_back(typeid(OptionsPanel));

@@ -1,5 +1,8 @@
 #include "game/flow/building_setup_state.h"
 
+#include "engine/object/ref.h"
+#include "engine/tween/tween.h"
+#include "game/effects/environment_controller.h"
 #include "game/flow/battle_stage.h"
 #include "game/flow/flow_screens.h"
 #include "game/flow/game_controller.h"
@@ -22,7 +25,19 @@ void IBuildingSetup::OnEnter() {
   BattleStage* stage = game ? game->battleStage() : nullptr;
   if (stage) stage->ClearShooters();
   PlayFlowMusic("music_building");
-  CompleteSetup();
+  // The set-up follows the slide back to the setup view; when the view is already
+  // there no slide runs and it follows at once. A slide cut short by the next wave
+  // never completes, so its set-up never lands in the battle.
+  EnvironmentController* environment = EnvironmentController::Instance();
+  Tween slide = environment ? environment->MoveToBuildingSetupPosition() : Tween();
+  if (!slide.IsActive()) {
+    CompleteSetup();
+    return;
+  }
+  Ref<IBuildingSetup> self = *this;
+  slide.OnComplete([self] {
+    if (IBuildingSetup* state = self.get()) state->CompleteSetup();
+  });
 }
 
 void IBuildingSetup::CompleteSetup() {

@@ -8,8 +8,10 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
+#include "game/content/board_data.h"
 #include "game/content/level_data.h"
 #include "game/core/currency_type.h"
+#include "game/effects/environment_controller.h"
 #include "game/effects/sound_controller.h"
 #include "game/effects/vibrations.h"
 #include "game/flow/analytics_controller.h"
@@ -118,11 +120,24 @@ void GameController::StartBattle() {
   battleStarting_ = true;
   const BoardDataSO* layout = level->BoardData();
   Ref<GameController> self = *this;
-  startSequence_ = tween::MakeSequence()
-                       .AppendInterval(kStartDelay)
-                       .AppendCallback([self, layout] {
+  Sequence start = tween::MakeSequence();
+  start.AppendInterval(kStartDelay);
+  Ref<EnvironmentController> column;
+  if (EnvironmentController* environment = EnvironmentController::Instance()) {
+    column = *environment;
+    const auto height = static_cast<float>(layout->Height);
+    start.Append(environment->MoveToBuildingSetupPosition(height))
+        .Join(environment->TweenMiddleScale(height - 1, Ease::OutQuad));
+  }
+  startSequence_ = start
+                       .AppendCallback([self, column, layout] {
                          GameController* game = self.get();
-                         if (game && game->battleStage_) game->battleStage_->BuildBoard(*layout);
+                         if (!game || !game->battleStage_) return;
+                         // The board sits on the column, wherever its slide left it.
+                         if (const EnvironmentController* env = column.TryGet())
+                           if (const GameObject* parent = env->environmentParent.TryGet())
+                             game->battleStage_->SetBoardCenter(parent->transform().position().xy());
+                         game->battleStage_->BuildBoard(*layout);
                        })
                        .OnComplete([self] {
                          GameController* game = self.get();

@@ -1,6 +1,7 @@
 #include "game/flow/game_over_state.h"
 
 #include "game/core/currency_type.h"
+#include "game/effects/environment_controller.h"
 #include "game/flow/battle_stage.h"
 #include "game/flow/flow_screens.h"
 #include "game/flow/game_controller.h"
@@ -26,11 +27,11 @@ void IGameOver::OnEnter() {
   WithPanel<CurrencyPanel>(this, [](CurrencyPanel& p) { p.HideCoinPanel(); });
   if (stage) stage->ClearEnemies();
   PayChest();
-  if (stage) stage->ClearAwayBoard([] {});
+  if (stage) stage->ClearAwayBoard({});
 
   const float percent = game ? game->percentCompleted : 0;
   Ref<IGameOver> self = *this;
-  rewardsSequence_ = tween::MakeSequence()
+  Sequence rewards = tween::MakeSequence()
                          .AppendCallback([self, percent] {
                            IGameOver* state = self.get();
                            if (!state) return;
@@ -39,8 +40,11 @@ void IGameOver::OnEnter() {
                              p.SetData(percent, state->rewards_);
                            });
                          })
-                         .AppendInterval(kRewardsScreenHold)
-                         .SetLink(gameObject());
+                         .AppendInterval(kRewardsScreenHold);
+  if (EnvironmentController* environment = EnvironmentController::Instance())
+    rewards.Append(environment->MoveToHomePosition(kHomeSlideSeconds))
+        .Join(environment->TweenMiddleScaleToHome(kHomeSlideSeconds));
+  rewardsSequence_ = rewards.SetLink(gameObject());
 }
 
 void IGameOver::PayChest() {
@@ -75,6 +79,9 @@ void IGameOver::PayChest() {
 }
 
 void IGameOver::OnExit() {
+  // Left before the column is home: it gets there at once, so the next battle's
+  // slide does not fight this one.
+  rewardsSequence_.Complete();
   GameController* game = GameController::Instance();
   BattleStage* stage = game ? game->battleStage() : nullptr;
   if (!stage) return;

@@ -1,8 +1,8 @@
 #pragma once
 // IGameOver: the end of a battle; entered from the battle when it is won or lost.
 // Its entry pays the battle's chest (gold and card pieces, both saved at once so
-// a crash right after keeps them with the advanced progress) and opens the
-// rewards screen.
+// a crash right after keeps them with the advanced progress), clears the board
+// away and opens the rewards screen; the column slides home 2 s later.
 #include <vector>
 
 #include "engine/object/component.h"
@@ -14,7 +14,8 @@ namespace pg {
 
 class IGameOver final : public ComponentOf<IGameOver>, public IGameFlowState {
  public:
-  static constexpr float kRewardsScreenHold = 2;
+  static constexpr float kRewardsScreenHold = 2;  // then the column slides home
+  static constexpr float kHomeSlideSeconds = 1;
 
   // Set by the battle -> game-over transition: true unless the battle was lost.
   bool hasWon = false;

@@ -11,11 +11,13 @@ namespace {
 
 constexpr float kColumnWidth = 8.4f;
 constexpr int kBackdropOrder = -20;  // below the board's tiles
-// The home view puts the column where the board is built, and so does a six-row
-// board's setup view; in battle the column sits a unit lower, clearing the field.
+// The board is built centred on the column in its setup view, a unit higher per
+// row, while a row is only 1.12 units: the setup anchor keeps the shortest board
+// (four rows) clear of the shop row and the tallest (six) clear of the wall. In
+// battle the column sits a unit lower, clearing the field.
 constexpr float kHomeAnchorY = -4;
-constexpr float kSetupAnchorY = -7;
-constexpr float kBattleAnchorY = -8;
+constexpr float kSetupAnchorY = -6.1f;
+constexpr float kBattleAnchorY = kSetupAnchorY - 1;
 
 struct Look {
   const char* name;

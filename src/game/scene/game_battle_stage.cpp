@@ -9,6 +9,7 @@
 #include "game/board/building_shop_controller.h"
 #include "game/board/dragging_controller.h"
 #include "game/content/level_data.h"
+#include "game/effects/animate_and_destroy.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/enemies/health_manager.h"
 #include "game/enemies/wall_controller.h"
@@ -77,19 +78,36 @@ void GameBattleStage::SetDragDisabled(bool disabled) {
   if (DraggingController* drag = DraggingController::Instance()) drag->ToggleDisableDrag(disabled);
 }
 
-// The board's cells and every building go; `done` runs on the next frame, once
-// they are destroyed, so a board built then never meets the old one.
+// The board's records go at once, its cells and buildings shrink away; `done`
+// runs on the frame after they are destroyed, so a board built then never meets
+// the old one (in scene-wide searches, say).
 void GameBattleStage::ClearAwayBoard(std::function<void()> done) {
-  if (BoardController* board = BoardController::Instance()) {
-    DestroyChildren(board->cellParent.get());
+  BoardController* board = BoardController::Instance();
+  BuildingShopController* shop = BuildingShopController::Instance();
+  if (board) {
     board->boardCells.clear();
     board->currentBoardData = nullptr;
   }
-  if (BuildingShopController* shop = BuildingShopController::Instance()) {
-    shop->ForceClearSpotOnly();
-    DestroyChildren(shop->buildingSpawnParent.get());
+  if (shop) shop->ForceClearSpotOnly();
+  Ref<GameBattleStage> self = *this;
+  auto afterDestruction = [self, done = std::move(done)]() mutable {
+    GameBattleStage* stage = self.get();
+    if (!stage) return;
+    tween::DelayedCall(0, [done = std::move(done)] {
+      if (done) done();
+    }).SetLink(stage->gameObject());
+  };
+  if (AnimateAndDestroy* clear = boardAndBuildings.TryGet()) {
+    clear->Play(std::move(afterDestruction));
+    return;
   }
-  tween::DelayedCall(0, std::move(done)).SetLink(gameObject());
+  DestroyChildren(board ? board->cellParent.get() : nullptr);
+  DestroyChildren(shop ? shop->buildingSpawnParent.get() : nullptr);
+  afterDestruction();
+}
+
+void GameBattleStage::SetBoardCenter(Vec2 center) {
+  if (BoardController* board = BoardController::Instance()) board->boardCenterPosition = center;
 }
 
 void GameBattleStage::OfferThreeBuildings() {

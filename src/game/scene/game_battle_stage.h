@@ -5,17 +5,24 @@
 #include <functional>
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "game/flow/battle_stage.h"
 
 namespace pg {
 
+class AnimateAndDestroy;
+
 class GameBattleStage final : public ComponentOf<GameBattleStage>, public BattleStage {
  public:
+  // Scene value: the shrink of the board's cells and buildings; without it they go at once.
+  Ref<AnimateAndDestroy> boardAndBuildings;
+
   void SetupWaves(const LevelDataSO& level) override;
   int WaveIndex() const override;
   void ResetWaveIndex() override;
   void StartSpawning() override;
   void ClearEnemies() override;
+  void SetBoardCenter(Vec2 center) override;
   void BuildBoard(const BoardDataSO& layout) override;
   void RegisterBoardWeapons() override;
   void ClearShooters() override;

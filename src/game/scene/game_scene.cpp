@@ -8,6 +8,7 @@
 #include "game/content/content_database.h"
 #include "game/core/initialization_controller.h"
 #include "game/core/task_queue.h"
+#include "game/effects/animate_and_destroy.h"
 #include "game/flow/battle_state.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_flow_state_machine.h"
@@ -83,6 +84,15 @@ void PlaceController(SceneParts& p, std::string_view, EnvironmentController*) {
 void PlaceController(SceneParts& p, std::string_view, GameController*) {
   AddGameFlow(p.scene, p.root).gameObject().AddComponent<GameBattleStage>();
 }
+// The clear-away of the board's cells and buildings, once both parents are placed.
+void AddBoardClearAway(GameBattleStage& stage) {
+  auto& clear = stage.gameObject().AddComponent<AnimateAndDestroy>();
+  if (const auto* board = stage.gameObject().scene()->FindObjectOfType<BoardController>(true))
+    clear.parents.push_back(board->cellParent);
+  if (const auto* shop = stage.gameObject().scene()->FindObjectOfType<BuildingShopController>(true))
+    clear.parents.push_back(shop->buildingSpawnParent);
+  stage.boardAndBuildings = clear;
+}
 void PlaceController(SceneParts& p, std::string_view, BoardController*) { AddBoard(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
   AddBuildingShop(p.scene, p.root);
@@ -131,6 +141,7 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
   });
   if (auto* env = root.GetComponentInChildren<EnvironmentController>(true))
     env->camera = root.GetComponentInChildren<Camera>(true);
+  if (auto* stage = root.GetComponentInChildren<GameBattleStage>(true)) AddBoardClearAway(*stage);
   AddParticles(scene, root);
   AddScreens(scene, root, content);
 

@@ -16,6 +16,7 @@ class RecordingBattleStage final : public BattleStage {
   int waveIndex = -1;
   bool wallDown = false;
   const LevelDataSO* wavesOf = nullptr;
+  Vec2 boardCenter{0, 0};
   std::function<void()> pendingClearAway;  // the clear-away's completion, run by the test
 
   void SetupWaves(const LevelDataSO& level) override {
@@ -33,6 +34,7 @@ class RecordingBattleStage final : public BattleStage {
     calls.push_back("StartSpawning");
   }
   void ClearEnemies() override { calls.push_back("ClearEnemies"); }
+  void SetBoardCenter(Vec2 center) override { boardCenter = center; }
   void BuildBoard(const BoardDataSO&) override { calls.push_back("BuildBoard"); }
   void RegisterBoardWeapons() override { calls.push_back("RegisterBoardWeapons"); }
   void ClearShooters() override { calls.push_back("ClearShooters"); }
