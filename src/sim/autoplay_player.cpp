@@ -15,6 +15,7 @@
 #include "game/board/pipe.h"
 #include "game/content/level_data.h"
 #include "game/core/currency_type.h"
+#include "game/core/task_queue.h"
 #include "game/enemies/enemy_wave_controller.h"
 #include "game/enemies/wall_controller.h"
 #include "game/flow/battle_state.h"
@@ -27,6 +28,9 @@
 #include "game/progression/card_controller.h"
 #include "game/progression/chest_index.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/building_setup_panel.h"
+#include "game/ui/panel_controller.h"
+#include "game/weapons/weapon.h"
 #include "sim/board_planner.h"
 #include "sim/flow_buttons.h"
 #include "sim/menu_planner.h"
@@ -37,6 +41,9 @@ namespace {
 
 constexpr int kDragMoves = 12;      // frames from the lift to the drop point
 constexpr int kDragHold = 6;        // frames held over the cell before the drop
+constexpr int kMenuQuietFrames = 30;        // the menu's reveals start within this
+constexpr int kMenuSettleFrames = 60 * 60;  // most the reveals may take
+constexpr int kMaxBoardResets = 3;          // per setup phase
 constexpr int kSettleFrames = 60 * 5;  // most a move may take to land and fill
 constexpr int kMaxMovesPerPhase = 60;
 constexpr int kMaxPurchasesPerVisit = 200;  // a guard against a price of nothing
@@ -154,8 +161,32 @@ struct AutoPlayer::Impl {
 
   bool ReadyToBuild() const {
     const GameController& game = battle.game();
-    return Flow().IsIn<IBuildingSetup>() && game.allowPlayerInput && !game.IsPlayerInputBlocked() &&
-           !Shop().currentBuildings.empty() && BoardSettled();
+    return Flow().IsIn<IBuildingSetup>() && SetupScreenShown() && game.allowPlayerInput &&
+           !game.IsPlayerInputBlocked() && !Shop().currentBuildings.empty() && BoardSettled();
+  }
+  // The offers of a setup phase are made as its screen opens; a scene without
+  // screens has only the flow to go by.
+  static bool SetupScreenShown() {
+    const BuildingSetupPanel* screen = PanelController::GetPanel<BuildingSetupPanel>();
+    return !screen || screen->IsOpen();
+  }
+
+  bool Armed() const {
+    for (const auto& [id, cell] : battle.board().boardCells)
+      if (dynamic_cast<const Weapon*>(cell->Building()) && battle.IsFed(id)) return true;
+    return false;
+  }
+
+  // The menu's queued reveals (a newly unlocked card) run before anything else
+  // there can be pressed: the player collects each as it shows.
+  void SettleMenu() {
+    const TaskQueue* queue = battle.scene().FindObjectOfType<TaskQueue>(true);
+    for (int i = 0; i < kMenuSettleFrames; ++i) {
+      if (buttons.CollectNewCard()) continue;
+      if (i >= kMenuQuietFrames && !(queue && queue->isExecuting())) return;
+      Frame();
+    }
+    throw Stuck{"the menu's reveals"};
   }
 
   void SpendGold() {
@@ -190,6 +221,7 @@ struct AutoPlayer::Impl {
     const long start = frames;
     WaitUntil([&] { return Flow().IsIn<IMenu>(); }, kMaxPhaseFrames, "the menu");
     report.level = battle.game().currentLevelIndex;
+    SettleMenu();
     SpendGold();
     buttons.StartBattle();
     const LevelDataSO* level = LevelController::Instance()->GetCurrentLevel();
@@ -197,6 +229,12 @@ struct AutoPlayer::Impl {
     for (;;) {
       WaitUntil([&] { return ReadyToBuild(); }, kMaxPhaseFrames, "building setup");
       Build();
+      // No weapon fed and nothing left to arm one with: the wave cannot start, and
+      // the player starts the board again with the level's coins.
+      for (int resets = 0; !Armed() && resets < kMaxBoardResets && buttons.ResetBoard(); ++resets) {
+        WaitUntil([&] { return ReadyToBuild(); }, kMaxPhaseFrames, "building setup after a reset");
+        Build();
+      }
       buttons.StartWave();
       WaitUntil([&] { return Flow().IsIn<IBattle>(); }, kMaxStartFrames, "the wave's start");
       WaitUntil([&] { return !Flow().IsIn<IBattle>(); }, kMaxPhaseFrames, "the wave's end");

@@ -216,7 +216,8 @@ std::optional<BoardMove> PlanNextMove(const BoardController& board, const Buildi
   if (weaponOnBench) return weaponOnBench;
   // Something worth buying is on offer but dear: keep the coins for it.
   if (anythingUseful) return std::nullopt;
-  if (coins - shop.PriceInForce() >= rerollReserve)
+  // Unarmed, the wave cannot start at all: no coins are kept back then.
+  if (coins - shop.PriceInForce() >= (armed ? rerollReserve : 0))
     return BoardMove{BoardMove::Kind::Reroll, -1, -1, -1};
   return std::nullopt;
 }

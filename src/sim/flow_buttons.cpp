@@ -14,14 +14,17 @@
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/new_content_unlocked_panel.h"
+#include "game/screens/options_panel.h"
 #include "game/tutorials/tutorial_controller.h"
+#include "game/ui/panel_controller.h"
 #include "game/ui/feedback_button.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
 
 FeedbackButton* FlowButtons::OnScreen(ScreenButton which) const {
-  return battle_.engine().services().Find<UiModule>() ? FindScreenButton(battle_.scene(), which) : nullptr;
+  return battle_.engine().services().Find<UiModule>() ? FindScreenButton(which) : nullptr;
 }
 
 void FlowButtons::Press(ScreenButton which, const std::function<void()>& direct) {
@@ -89,6 +92,25 @@ void FlowButtons::StartWave() {
 
 void FlowButtons::Reroll() {
   Press(ScreenButton::SetupReroll, [] { BuildingShopController::Instance()->ReRoll(); });
+}
+
+bool FlowButtons::ResetBoard() {
+  const OptionsPanel* options = PanelController::GetPanel<OptionsPanel>();
+  FeedbackButton* reset = options && options->IsOpen() ? options->resetBtn.TryGet() : nullptr;
+  if (!reset || !reset->gameObject().activeInHierarchy()) return false;
+  PressOnScreen(ScreenButton::OptionsResetBoard, *reset);
+  FeedbackButton* confirm = FindScreenButton(ScreenButton::ConfirmResetBoard);
+  if (!confirm) throw PressRefused("the reset confirmation did not show");
+  PressOnScreen(ScreenButton::ConfirmResetBoard, *confirm);
+  return true;
+}
+
+bool FlowButtons::CollectNewCard() {
+  const NewContentUnlockedPanel* panel = PanelController::GetPanel<NewContentUnlockedPanel>();
+  FeedbackButton* collect = panel && panel->IsOpen() ? panel->collectButton.TryGet() : nullptr;
+  if (!collect) return false;
+  PressOnScreen(ScreenButton::CollectNewCard, *collect);
+  return true;
 }
 
 void FlowButtons::ReturnToMainMenu() {

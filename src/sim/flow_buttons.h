@@ -46,6 +46,12 @@ class FlowButtons {
   void StartWave();
   void Reroll();
   void ReturnToMainMenu();
+  // The options strip's board reset and its confirmation: a fresh board and the
+  // level's starting coins. Whether the strip offered it (it shows after the
+  // tutorial level).
+  bool ResetBoard();
+  // Collects the newly unlocked card shown over the menu; whether one was shown.
+  bool CollectNewCard();
 
   // Presses taken on screen and taps replaced by their call, so far.
   int pressedOnScreen() const { return pressedOnScreen_; }

@@ -4,34 +4,25 @@
 #include "engine/object/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
+#include "game/screens/battle_over_rewards_panel.h"
+#include "game/screens/building_setup_panel.h"
+#include "game/screens/home_panel.h"
+#include "game/screens/navigation_panel.h"
+#include "game/screens/new_content_unlocked_panel.h"
+#include "game/screens/options_panel.h"
+#include "game/screens/reset_board_panel.h"
+#include "game/screens/start_battle_warning_panel.h"
 #include "game/ui/feedback_button.h"
+#include "game/ui/panel_controller.h"
 
 namespace pg {
 namespace {
 
-constexpr std::string_view kScreenCanvas = "ScreenCanvas";
-
-struct Entry {
-  std::string_view name;
-  std::string_view title;
-};
-
-Entry EntryOf(ScreenButton which) {
-  switch (which) {
-    case ScreenButton::HomeBattle:
-      return {"BattleButton", "the home screen's battle button"};
-    case ScreenButton::HomeWallUpgrade:
-      return {"WallUpgradeButton", "the home screen's wall upgrade button"};
-    case ScreenButton::SetupStartWave:
-      return {"StartWaveButton", "the setup screen's battle button"};
-    case ScreenButton::WarningStartWave:
-      return {"WarningStartButton", "the start-battle warning's battle button"};
-    case ScreenButton::SetupReroll:
-      return {"RerollButton", "the shop's reroll button"};
-    case ScreenButton::RewardsContinue:
-      return {"ContinueButton", "the rewards screen's continue button"};
-  }
-  return {"", "a button"};
+// A panel's button member, or null while that panel is not built.
+template <class P>
+FeedbackButton* Member(Ref<FeedbackButton> P::*member) {
+  P* panel = PanelController::GetPanel<P>();
+  return panel ? (panel->*member).TryGet() : nullptr;
 }
 
 bool Within(const GameObject& object, const GameObject& root) {
@@ -40,14 +31,51 @@ bool Within(const GameObject& object, const GameObject& root) {
 
 }  // namespace
 
-std::string_view ScreenButtonName(ScreenButton which) { return EntryOf(which).name; }
-std::string_view ScreenButtonTitle(ScreenButton which) { return EntryOf(which).title; }
+std::string_view ScreenButtonTitle(ScreenButton which) {
+  switch (which) {
+    case ScreenButton::HomeBattle:
+      return "the navigation bar's battle button";
+    case ScreenButton::HomeWallUpgrade:
+      return "the home screen's wall upgrade button";
+    case ScreenButton::SetupStartWave:
+      return "the setup screen's battle button";
+    case ScreenButton::WarningStartWave:
+      return "the start-battle warning's battle button";
+    case ScreenButton::SetupReroll:
+      return "the shop's reroll button";
+    case ScreenButton::RewardsContinue:
+      return "the rewards screen's continue button";
+    case ScreenButton::CollectNewCard:
+      return "the new card's collect button";
+    case ScreenButton::OptionsResetBoard:
+      return "the options strip's reset button";
+    case ScreenButton::ConfirmResetBoard:
+      return "the reset confirmation's reset button";
+  }
+  return "a button";
+}
 
-FeedbackButton* FindScreenButton(const Scene& scene, ScreenButton which) {
-  const GameObject* canvas = scene.Find(kScreenCanvas);
-  if (!canvas) return nullptr;
-  for (FeedbackButton* button : canvas->GetComponentsInChildren<FeedbackButton>(true))
-    if (button->gameObject().name() == ScreenButtonName(which)) return button;
+FeedbackButton* FindScreenButton(ScreenButton which) {
+  switch (which) {
+    case ScreenButton::HomeBattle:
+      return Member(&NavigationPanel::battleButton);
+    case ScreenButton::HomeWallUpgrade:
+      return Member(&HomePanel::wallUpgradeButton);
+    case ScreenButton::SetupStartWave:
+      return Member(&BuildingSetupPanel::battleButton);
+    case ScreenButton::WarningStartWave:
+      return Member(&StartBattleWarningPanel::startButton);
+    case ScreenButton::SetupReroll:
+      return Member(&BuildingSetupPanel::reRollButton);
+    case ScreenButton::RewardsContinue:
+      return Member(&BattleOverRewardsPanel::continueBtn);
+    case ScreenButton::CollectNewCard:
+      return Member(&NewContentUnlockedPanel::collectButton);
+    case ScreenButton::OptionsResetBoard:
+      return Member(&OptionsPanel::resetBtn);
+    case ScreenButton::ConfirmResetBoard:
+      return Member(&ResetBoardPanel::confirmButton);
+  }
   return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen buttons the autoplay player presses, and how it finds them: each
-// is the active FeedbackButton of that object name below the "ScreenCanvas". A
-// screen not built yet has none, and the player then calls what the button calls.
+// is the FeedbackButton its screen holds. A scene without screens has none, and
+// the player then calls what the button calls.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,25 +11,25 @@
 namespace pg {
 
 class FeedbackButton;
-class Scene;
 class UiModule;
 
 enum class ScreenButton {
-  HomeBattle,        // the home screen's battle button
+  HomeBattle,        // the navigation bar's battle button on the home screen
   HomeWallUpgrade,   // the home screen's wall upgrade
   SetupStartWave,    // the setup screen's battle button
   WarningStartWave,  // the start-battle warning's button that starts the wave anyway
   SetupReroll,       // the shop's reroll
   RewardsContinue,   // the rewards screen's continue
+  CollectNewCard,    // the new-content panel's collect, over the menu
+  OptionsResetBoard, // the options strip's board reset, in setup after the tutorial level
+  ConfirmResetBoard, // the reset confirmation's reset
 };
 
-// The object name the button is found by.
-std::string_view ScreenButtonName(ScreenButton which);
 // What the player calls the button in its reports.
 std::string_view ScreenButtonTitle(ScreenButton which);
 
 // The button on the screens, or null when they have none.
-FeedbackButton* FindScreenButton(const Scene& scene, ScreenButton which);
+FeedbackButton* FindScreenButton(ScreenButton which);
 
 // The centre of the button's rectangle in screen pixels, as of the last layout;
 // none when it is squashed flat or on no canvas.

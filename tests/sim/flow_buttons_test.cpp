@@ -19,8 +19,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_module.h"
 #include "game/flow/game_controller.h"
+#include "game/progression/currency_controller.h"
 #include "game/ui/feedback_button.h"
 #include "sim/flow_buttons.h"
+#include "sim/screen_buttons.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
@@ -45,26 +47,16 @@ class FlowButtonsTest : public ::testing::Test {
     engine.pointer().SetSource(nullptr);
   }
 
-  GameObject& ScreenCanvas() const { return *battle->scene().Find("ScreenCanvas"); }
-  // A screen-canvas box of 300 x 200 reference pixels at `centre` (from the
-  // bottom-left corner), on top of everything drawn before it.
-  GameObject& Box(const std::string& name, Vec2 centre) const {
-    GameObject& g = battle->scene().CreateObject(name, &ScreenCanvas());
-    RectTransform& r = g.AddComponent<RectTransform>();
-    r.SetAnchors({0, 0}, {0, 0});
-    r.SetSizeDelta({300, 200});
-    r.SetAnchoredPosition(centre);
+  // An image over the whole screen canvas, on top of everything drawn before it.
+  void Cover(const FeedbackButton&) const {
+    GameObject& g = battle->scene().CreateObject("Cover", battle->scene().Find("ScreenCanvas"));
+    g.AddComponent<RectTransform>().Stretch();
     g.AddComponent<UiImage>();
-    return g;
   }
-  // The home screen's battle button as the screen binds it.
+  // The navigation bar's battle button in the menu, counting its clicks.
   FeedbackButton& BattleButton() {
-    GameObject& g = Box(std::string(ScreenButtonName(ScreenButton::HomeBattle)), {660, 400});
-    FeedbackButton& b = g.AddComponent<FeedbackButton>();
-    b.onClick.Subscribe([this] {
-      ++clicks;
-      battle->game().StartBattle();
-    });
+    FeedbackButton& b = *FindScreenButton(ScreenButton::HomeBattle);
+    b.onClick.Subscribe([this] { ++clicks; });
     return b;
   }
   // Whether pressing the battle button throws PressRefused with `reason` in its text.
@@ -98,11 +90,25 @@ TEST_F(FlowButtonsTest, AButtonOnScreenIsPressedThroughThePointerAndTheUi) {
   EXPECT_NE(button.currentSelectionState(), FeedbackButton::SelectionState::Pressed) << "released";
 }
 
-TEST_F(FlowButtonsTest, AButtonTheScreensLackIsReplacedByItsCall) {
-  buttons->StartBattle();
-  EXPECT_EQ(buttons->calledDirectly(), 1);
-  EXPECT_EQ(frames, 0);
-  EXPECT_TRUE(battle->game().battleStarting());
+TEST(FlowButtonsWithoutScreens, AButtonTheScreensLackIsReplacedByItsCall) {
+  testing::ScopedDataFolder dataFolder;
+  ScopedLogCapture quiet;
+  Engine engine{7};  // no UI module: the screens take no presses
+  ScriptedPointer script;
+  engine.pointer().SetSource(&script);
+  {
+    ScriptedBattle battle(engine, testing::GameContent());
+    int frames = 0;
+    FlowButtons buttons(battle, script, [&] {
+      battle.RunFrames();
+      ++frames;
+    });
+    buttons.StartBattle();
+    EXPECT_EQ(buttons.calledDirectly(), 1);
+    EXPECT_EQ(frames, 0);
+    EXPECT_TRUE(battle.game().battleStarting());
+  }
+  engine.pointer().SetSource(nullptr);
 }
 
 TEST_F(FlowButtonsTest, AButtonStillFadingInIsPressedOnceItTakesPresses) {
@@ -119,38 +125,20 @@ TEST_F(FlowButtonsTest, AButtonStillFadingInIsPressedOnceItTakesPresses) {
   EXPECT_GE(frames, readyAt);
 }
 
-// The setup screen's battle button warns first (an unfed weapon, unspent coins):
+// With coins left on an early level the setup screen's battle button warns first:
 // the player presses the warning's battle button, and only when it shows.
 TEST_F(FlowButtonsTest, TheStartWaveWarningIsPressedWhenItShows) {
+  battle->Equip({"Pebble Popper"});
   battle->ChooseLevel(1);
-  for (bool warns : {false, true}) {
-    SCOPED_TRACE(warns ? "the warning shows" : "no warning");
-    GameObject& start = Box(std::string(ScreenButtonName(ScreenButton::SetupStartWave)), {400, 400});
-    GameObject& confirm = Box(std::string(ScreenButtonName(ScreenButton::WarningStartWave)), {900, 1400});
-    FeedbackButton& startButton = start.AddComponent<FeedbackButton>();
-    FeedbackButton& confirmButton = confirm.AddComponent<FeedbackButton>();
-    confirmButton.SetInteractable(false);
-    startButton.onClick.Subscribe([&, warns] {
-      if (warns)
-        confirmButton.SetInteractable(true);
-      else
-        battle->game().StartWave();
-    });
-    confirmButton.onClick.Subscribe([&] {
-      confirmButton.SetInteractable(false);
-      battle->game().StartWave();
-    });
-    buttons->StartWave();
-    battle->RunFrames();
-    EXPECT_TRUE(battle->InBattle());
-    EXPECT_EQ(buttons->pressedOnScreen(), warns ? 2 : 1);
-    EXPECT_EQ(buttons->calledDirectly(), 0);
-    battle->EndWave();
-    battle->RunGameSeconds(1);
-    battle->scene().DestroyImmediate(start);
-    battle->scene().DestroyImmediate(confirm);
-    buttons = std::make_unique<FlowButtons>(*battle, script, [this] { battle->RunFrames(); });
-  }
+  battle->Place("Pipe_Straight_Bottom-Top_Weapon", 7);
+  battle->PlaceWeapon("Pebble Popper", 6);
+  ASSERT_TRUE(battle->RunUntil([&] { return battle->IsFed(6); }, 60 * 10));
+  CurrencyController::Instance()->OverrideAmount(100, CurrencyType::Coin, false);
+  buttons->StartWave();
+  battle->RunFrames();
+  EXPECT_TRUE(battle->InBattle());
+  EXPECT_EQ(buttons->pressedOnScreen(), 2) << "the battle button, then the warning's";
+  EXPECT_EQ(buttons->calledDirectly(), 0);
 }
 
 // A refused press is reported and nothing stands in for it.
@@ -162,7 +150,7 @@ TEST_F(FlowButtonsTest, APressTheUiRefusesIsReportedNotReplaced) {
   };
   const Case cases[] = {
       {"disabled", [](FeedbackButton& b) { b.SetInteractable(false); }, "not interactable"},
-      {"covered", [this](FeedbackButton&) { Box("Cover", {700, 420}); }, "covered by Cover"},
+      {"covered", [this](FeedbackButton& b) { Cover(b); }, "covered by Cover"},
       {"off screen", [](FeedbackButton& b) { b.gameObject().SetActive(false); }, "not on screen"},
   };
   for (const Case& c : cases) {
@@ -173,8 +161,9 @@ TEST_F(FlowButtonsTest, APressTheUiRefusesIsReportedNotReplaced) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(buttons->calledDirectly(), 0);
     EXPECT_FALSE(battle->game().battleStarting()) << "no direct call stood in";
-    for (GameObject* g : {battle->scene().Find("Cover"), &button.gameObject()})
-      if (g) battle->scene().DestroyImmediate(*g);
+    if (GameObject* cover = battle->scene().Find("Cover")) battle->scene().DestroyImmediate(*cover);
+    button.SetInteractable(true);
+    button.gameObject().SetActive(true);
   }
 }
 

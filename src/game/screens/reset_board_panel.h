@@ -9,11 +9,14 @@
 
 namespace pg {
 
+class FeedbackButton;
+
 class ResetBoardPanel final : public ComponentOf<ResetBoardPanel, Panel> {
  public:
   static constexpr float kCloseSeconds = 0.2f;
 
   SetupScreenLinks links;
+  Ref<FeedbackButton> confirmButton;
 
   void Open(float animTime, bool animateFade) override;
   void Close(float animTime, bool animateFade) override;

@@ -11,6 +11,7 @@
 
 namespace pg {
 
+class FeedbackButton;
 class UiText;
 
 class StartBattleWarningPanel final : public ComponentOf<StartBattleWarningPanel, Panel> {
@@ -18,6 +19,7 @@ class StartBattleWarningPanel final : public ComponentOf<StartBattleWarningPanel
   static constexpr float kCloseSeconds = 0.2f;
 
   Ref<UiText> coinsText;  // the coins still held
+  Ref<FeedbackButton> startButton;
   SetupScreenLinks links;
 
   void Open(float animTime, bool animateFade) override;

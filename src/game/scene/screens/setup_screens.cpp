@@ -236,6 +236,7 @@ void AddStartBattleWarning(ScreenParts& parts, const SetupScreenLinks& links) {
   start.onClick.Subscribe([self] {
     if (self) self->StartWave();
   });
+  warning.startButton = &start;
 }
 
 void AddResetBoardConfirmation(ScreenParts& parts, const SetupScreenLinks& links) {
@@ -258,6 +259,7 @@ void AddResetBoardConfirmation(ScreenParts& parts, const SetupScreenLinks& links
   reset.onClick.Subscribe([self] {
     if (self) self->ResetBoard();
   });
+  confirm.confirmButton = &reset;
 }
 
 }  // namespace
