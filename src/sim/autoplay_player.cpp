@@ -63,6 +63,8 @@ struct AutoPlayer::Impl {
   long& frames;
   long budget = 0;
   ScriptedPointer script;
+  std::function<void()> observer;
+  std::function<void()> buildObserver;
   FlowButtons buttons;
   // The desktop game's mapping through the main camera; the player's own when
   // the pointer has none.
@@ -90,6 +92,7 @@ struct AutoPlayer::Impl {
     if (frames >= budget || battle.engine().quitRequested()) throw OutOfFrames{};
     battle.RunFrames();
     ++frames;
+    if (observer) observer();
   }
   template <class Done>
   void WaitUntil(Done done, long maxFrames, const char* what) {
@@ -228,6 +231,7 @@ struct AutoPlayer::Impl {
     report.waveCount = level ? static_cast<int>(level->waves.size()) : 0;
     for (;;) {
       WaitUntil([&] { return ReadyToBuild(); }, kMaxPhaseFrames, "building setup");
+      if (buildObserver) buildObserver();
       Build();
       // No weapon fed and nothing left to arm one with: the wave cannot start, and
       // the player starts the board again with the level's coins.
@@ -258,6 +262,16 @@ struct AutoPlayer::Impl {
 };
 
 AutoPlayer::AutoPlayer(ScriptedBattle& battle) : impl_(std::make_unique<Impl>(battle, frames_)) {}
+
+void AutoPlayer::SetFrameObserver(std::function<void()> observer) { impl_->observer = std::move(observer); }
+void AutoPlayer::SetBuildObserver(std::function<void()> observer) { impl_->buildObserver = std::move(observer); }
+int AutoPlayer::screenPresses() const { return impl_->buttons.pressedOnScreen(); }
+int AutoPlayer::directCalls() const { return impl_->buttons.calledDirectly(); }
+
+AutoPlayer::AutoPlayer(ScriptedBattle& battle, std::function<void(const PointerEvent&)> output)
+    : AutoPlayer(battle) {
+  impl_->script.SendTo(std::move(output));
+}
 AutoPlayer::~AutoPlayer() = default;
 
 BattleReport AutoPlayer::PlayBattle(long frameBudget) {

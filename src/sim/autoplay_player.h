@@ -8,12 +8,14 @@
 // the scripted battle's fixed 1/60 s; the game runs at its normal speed. The
 // battle (and its engine) must outlive the player; the player owns the engine's
 // pointer source while it lives.
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace pg {
 
 class ScriptedBattle;
+struct PointerEvent;
 
 struct BattleReport {
   int level = 0;  // index of the level played
@@ -40,6 +42,9 @@ class AutoPlayer {
   static constexpr int kMaxRerollsPerPhase = 6;
 
   explicit AutoPlayer(ScriptedBattle& battle);
+  // Its gestures go to `output` instead of straight to the pointer (a window posts
+  // them as mouse events).
+  AutoPlayer(ScriptedBattle& battle, std::function<void(const PointerEvent&)> output);
   ~AutoPlayer();
   AutoPlayer(const AutoPlayer&) = delete;
   AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -48,6 +53,14 @@ class AutoPlayer {
   // `frameBudget` frames (counted over the player's life) have run.
   BattleReport PlayBattle(long frameBudget);
   long framesRun() const { return frames_; }
+  // Runs after every frame the player plays (tests watch the screens with it).
+  void SetFrameObserver(std::function<void()> observer);
+  // Runs in each setup phase once the board is ready, before the player builds.
+  void SetBuildObserver(std::function<void()> observer);
+  // Buttons pressed on screen, and taps replaced by their calls where the screens
+  // lack the button, so far.
+  int screenPresses() const;
+  int directCalls() const;
 
  private:
   struct Impl;

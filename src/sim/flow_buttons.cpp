@@ -53,6 +53,8 @@ void FlowButtons::PressOnScreen(ScreenButton which, FeedbackButton& found) {
   ScopedSubscription heard(button->onClick, [&clicked] { clicked = true; });
   script_.Press(centre).NextFrame().Release(centre);
   while (!script_.finished()) frame_();
+  // Posted through a window, the release arrives a frame later.
+  for (int i = 0; i < kEchoFrames && !clicked; ++i) frame_();
   if (!clicked) throw PressRefused(title + " did not take the press");
   ++pressedOnScreen_;
 }

@@ -31,6 +31,8 @@ class FlowButtons {
   static constexpr int kMaxWaitFrames = 60 * 15;
   // Frames the start-battle warning may take to show after the battle button.
   static constexpr int kWarningFrames = 60;
+  // Frames a press may take to come back through a window's event queue.
+  static constexpr int kEchoFrames = 2;
 
   // `frame` runs one game frame; the presses go through `script`, the engine's
   // pointer source.

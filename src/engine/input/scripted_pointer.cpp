@@ -40,6 +40,10 @@ void ScriptedPointer::Poll(Pointer& pointer) {
   frames_.pop_front();
   if (frames_.empty()) openNew_ = true;
   for (const PointerEvent& e : frame) {
+    if (output_) {
+      output_(e);
+      continue;
+    }
     switch (e.kind) {
       case PointerEvent::Kind::Press:
         pointer.FeedPress(e.position);

@@ -3,7 +3,11 @@
 // into frames; each input phase plays the next frame's events, an empty frame plays
 // nothing. Writing starts in the frame the next input phase will play.
 //   script.Press(a).NextFrame().Move(b).NextFrame().Release(b);
+// With an output set, each frame's events go there instead of to the pointer: a
+// window can post them as real mouse events, which reach the pointer through the
+// window's event queue a frame later.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/input/pointer.h"
@@ -28,6 +32,7 @@ class ScriptedPointer final : public IPointerSource {
   bool finished() const { return frames_.empty(); }
   size_t framesLeft() const { return frames_.size(); }
   void Clear() { frames_.clear(); }
+  void SendTo(std::function<void(const PointerEvent&)> output) { output_ = std::move(output); }
 
   void Poll(Pointer& pointer) override;
 
@@ -35,6 +40,7 @@ class ScriptedPointer final : public IPointerSource {
   ScriptedPointer& Add(PointerEvent e);
   std::deque<std::vector<PointerEvent>> frames_;
   bool openNew_ = true;  // the next Add starts a new frame
+  std::function<void(const PointerEvent&)> output_;
 };
 
 }  // namespace pg

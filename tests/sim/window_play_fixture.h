@@ -1,0 +1,88 @@
+#pragma once
+// The whole game in a real window, played by a person's mouse only: the game scene
+// with its screens drawn above the battle view, every press and drag posted to the
+// window as mouse events, which reach the game through the window's event queue
+// as a player's would. Helpers find where a button or a world point is on screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/input/pointer.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_screen_mapping.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
+#include "game/ui/feedback_button.h"
+#include "sim/battle_fixture.h"
+
+namespace pg::test {
+
+class WindowPlayFixture : public GlFixture {
+  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
+
+ protected:
+  void SetUp() override {
+    options.spritesFolder = PG_ASSETS_DIR "/sprites";
+    GlFixture::SetUp();
+    if (HasFatalFailure()) return;
+    ui = std::make_unique<UiModule>(engine->services());  // before the scene: its canvas joins it
+    ui->SetResources(&render->font(), &render->atlas());
+    render->AddOverlay(*ui);
+    mouse = std::make_unique<WindowPointerConnection>(*window, engine->pointer());
+    engine->pointer().SetScreenToWorld(&cameraMapping);
+    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
+  }
+  void TearDown() override {
+    battle.reset();
+    mouse.reset();
+    if (engine) engine->pointer().SetScreenToWorld(nullptr);
+    if (ui) render->RemoveOverlay(*ui);
+    ui.reset();
+    GlFixture::TearDown();  // the engine flushes its saves into the folder before it goes
+  }
+
+  // Window pixels (origin top-left, y down) of a screen point (origin bottom-left).
+  Vec2 ToWindow(Vec2 screen) const { return {screen.x, static_cast<float>(height) - screen.y}; }
+  // Where the centre of a UI object is drawn, in window pixels.
+  Vec2 WindowPointOf(const RectTransform& rect) const {
+    const Rect r = rect.rect();
+    return ToWindow(rect.rootMatrix().Apply(r.center()));
+  }
+  Vec2 WindowPointOfWorld(Vec2 world) const { return ToWindow(Camera::main()->WorldToScreenPoint(world)); }
+
+  // A press and release at a window point, a few frames apart as a hand makes them.
+  void Click(Vec2 windowPoint) {
+    window->PostMouseEvent(WindowPointerEvent::Kind::Down, windowPoint);
+    battle->RunFrames(2);
+    window->PostMouseEvent(WindowPointerEvent::Kind::Up, windowPoint);
+    battle->RunFrames(2);
+  }
+  // Clicks a button where it is drawn; fails the test when it is not shown.
+  void Press(FeedbackButton* button, const std::string& what) {
+    ASSERT_NE(button, nullptr) << what << " is missing";
+    ASSERT_TRUE(button->gameObject().activeInHierarchy()) << what << " is not shown";
+    Click(WindowPointOf(*button->GetComponent<RectTransform>()));
+  }
+  // A drag from one window point to another through a few moves.
+  void Drag(Vec2 from, Vec2 to, int moves = 8) {
+    window->PostMouseEvent(WindowPointerEvent::Kind::Down, from);
+    battle->RunFrames(2);
+    for (int i = 1; i <= moves; ++i) {
+      window->PostMouseEvent(WindowPointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / moves));
+      battle->RunFrames(1);
+    }
+    window->PostMouseEvent(WindowPointerEvent::Kind::Up, to);
+    battle->RunFrames(2);
+  }
+
+  ScopedLogCapture quiet;
+  std::unique_ptr<UiModule> ui;
+  std::unique_ptr<WindowPointerConnection> mouse;
+  MainCameraScreenMapping cameraMapping;
+  std::unique_ptr<ScriptedBattle> battle;
+};
+
+}  // namespace pg::test
