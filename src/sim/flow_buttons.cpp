@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/event/event.h"
 #include "engine/input/scripted_pointer.h"
+#include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/ui/ui_module.h"
 #include "game/board/building_shop_controller.h"
@@ -14,8 +15,12 @@
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/navigation_panel.h"
 #include "game/screens/new_content_unlocked_panel.h"
 #include "game/screens/options_panel.h"
+#include "game/screens/upgrade_panel.h"
+#include "game/screens/upgrade_panel_card_item.h"
+#include "game/screens/upgrade_popup_panel.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/ui/panel_controller.h"
 #include "game/ui/feedback_button.h"
@@ -67,13 +72,41 @@ void FlowButtons::UpgradeWall() {
   Press(ScreenButton::HomeWallUpgrade, [] { WallController::Instance()->UpgradeWall(); });
 }
 
-// The card popup comes with the deck screens; until then its tap's call.
+// Through the deck screen: the navigation bar's deck button, the card, the popup's
+// level-up, the popup's close and the bar's button back home. Without the deck
+// screens, the level-up's own call.
 void FlowButtons::LevelUpCard(const CardData& card) {
-  CardController* cards = CardController::Instance();
-  CurrencyController::Instance()->ChangeAmount(-cards->GetRequiredGoldForUpgrade(card.level + 1),
-                                               CurrencyType::Gold, false);
-  if (DifficultyController* difficulty = DifficultyController::Instance()) difficulty->OnWeaponUpgradeBought();
-  cards->UpgradeWeapon(card);
+  NavigationPanel* bar = PanelController::GetPanel<NavigationPanel>();
+  UpgradePanel* deck = PanelController::GetPanel<UpgradePanel>();
+  UpgradePopUpPanel* popup = PanelController::GetPanel<UpgradePopUpPanel>();
+  GameObject* deckButton = bar ? bar->GetDeckBtnTransform() : nullptr;
+  if (!OnScreen(ScreenButton::HomeBattle) || !deck || !popup || !deckButton ||
+      !deckButton->GetComponent<FeedbackButton>()) {
+    ++calledDirectly_;
+    CardController* cards = CardController::Instance();
+    CurrencyController::Instance()->ChangeAmount(-cards->GetRequiredGoldForUpgrade(card.level + 1),
+                                                 CurrencyType::Gold, false);
+    if (DifficultyController* difficulty = DifficultyController::Instance()) difficulty->OnWeaponUpgradeBought();
+    cards->UpgradeWeapon(card);
+    return;
+  }
+  PressOnScreen(ScreenButton::OpenDeck, *deckButton->GetComponent<FeedbackButton>());
+  FeedbackButton* item = nullptr;
+  for (const auto& list : {deck->equippedCards, deck->cardsInCollection})
+    for (const Ref<UpgradePanelCardUIItem>& shown : list)
+      if (const UpgradePanelCardUIItem* i = shown.TryGet(); i && i->GetCardData() == &card) item = i->button.TryGet();
+  if (!item) throw PressRefused("the deck screen does not show the card " + card.id);
+  PressOnScreen(ScreenButton::DeckCard, *item);
+  if (FeedbackButton* levelUp = popup->levelUpButton.TryGet()) PressOnScreen(ScreenButton::CardLevelUp, *levelUp);
+  // The popup closes by its close button or a tap beside it: whichever a press reaches.
+  UiModule& ui = *battle_.engine().services().Find<UiModule>();
+  FeedbackButton* close = nullptr;
+  for (const Ref<FeedbackButton>& c : popup->closeButton)
+    if (FeedbackButton* b = c.TryGet(); b && !close && PressRefusal(ui, *b).empty()) close = b;
+  if (!close) throw PressRefused("the card popup shows no close control a press reaches");
+  PressOnScreen(ScreenButton::CardPopupClose, *close);
+  // In the deck view the bar's battle button leads home.
+  PressOnScreen(ScreenButton::HomeBattle, *OnScreen(ScreenButton::HomeBattle));
 }
 
 void FlowButtons::StartWave() {

@@ -12,6 +12,7 @@
 #include "game/screens/options_panel.h"
 #include "game/screens/reset_board_panel.h"
 #include "game/screens/start_battle_warning_panel.h"
+#include "game/screens/upgrade_popup_panel.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 
@@ -51,6 +52,14 @@ std::string_view ScreenButtonTitle(ScreenButton which) {
       return "the options strip's reset button";
     case ScreenButton::ConfirmResetBoard:
       return "the reset confirmation's reset button";
+    case ScreenButton::OpenDeck:
+      return "the navigation bar's deck button";
+    case ScreenButton::DeckCard:
+      return "a card on the deck screen";
+    case ScreenButton::CardLevelUp:
+      return "the card popup's level-up button";
+    case ScreenButton::CardPopupClose:
+      return "the card popup's close button";
   }
   return "a button";
 }
@@ -75,6 +84,12 @@ FeedbackButton* FindScreenButton(ScreenButton which) {
       return Member(&OptionsPanel::resetBtn);
     case ScreenButton::ConfirmResetBoard:
       return Member(&ResetBoardPanel::confirmButton);
+    case ScreenButton::CardLevelUp:
+      return Member(&UpgradePopUpPanel::levelUpButton);
+    case ScreenButton::OpenDeck:
+    case ScreenButton::DeckCard:
+    case ScreenButton::CardPopupClose:
+      return nullptr;  // no single member: the player finds them on the screen
   }
   return nullptr;
 }

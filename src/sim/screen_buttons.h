@@ -23,6 +23,10 @@ enum class ScreenButton {
   CollectNewCard,    // the new-content panel's collect, over the menu
   OptionsResetBoard, // the options strip's board reset, in setup after the tutorial level
   ConfirmResetBoard, // the reset confirmation's reset
+  OpenDeck,          // the navigation bar's deck button
+  DeckCard,          // a card on the deck screen
+  CardLevelUp,       // the card popup's level-up
+  CardPopupClose,    // the card popup's close
 };
 
 // What the player calls the button in its reports.
