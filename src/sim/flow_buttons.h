@@ -41,7 +41,7 @@ class FlowButtons {
 
   void StartBattle();
   void UpgradeWall();
-  // Pays the card's next level in gold, tells the difficulty, spends its pieces.
+  // Levels the card up through the deck screen and its popup, then goes home.
   void LevelUpCard(const CardData& card);
   // The setup screen's battle button; when its warning shows (an unfed weapon,
   // unspent coins), the warning's battle button too: the player starts anyway.
