@@ -2,6 +2,7 @@
 
 #include "game/core/helper.h"
 #include "game/progression/currency_controller.h"
+#include "game/ui/feedback_button.h"
 
 namespace pg {
 
@@ -12,6 +13,22 @@ void BuildingSetupPanel::SetReRollButton(int price) {
 void BuildingSetupPanel::ToggleReRollButton(bool interactable) {
   if (ignoreRerollToggling) return;
   reRollInteractable = interactable;
+}
+
+void BuildingSetupPanel::SetRerollTogglingPermission(bool status) {
+  ignoreRerollToggling = !status;
+  if (status) {
+    ToggleReRollButton(true);
+    return;
+  }
+  reRollInteractable = false;
+  if (FeedbackButton* button = reRollButton.TryGet()) button->SetInteractable(false);
+}
+
+void BuildingSetupPanel::SetBattleBtnTogglingPermission(bool status) {
+  ignoreBattleBtnToggling = !status;
+  if (status)
+    if (FeedbackButton* button = battleButton.TryGet()) button->SetInteractable(true);
 }
 
 void BuildingSetupPanel::SetCost(int index, int price) {

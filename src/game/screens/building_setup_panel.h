@@ -10,9 +10,12 @@
 
 #include "engine/math/vec.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "game/ui/panel.h"
 
 namespace pg {
+
+class FeedbackButton;
 
 class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
  public:
@@ -26,6 +29,9 @@ class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
   std::string reRollButtonText;
   bool reRollInteractable = true;
   bool ignoreRerollToggling = false;
+  bool ignoreBattleBtnToggling = false;
+  Ref<FeedbackButton> reRollButton;
+  Ref<FeedbackButton> battleButton;
   std::string refundPriceText;
   bool refundShown = false;
   bool trashOpened = false;
@@ -39,6 +45,9 @@ class BuildingSetupPanel final : public ComponentOf<BuildingSetupPanel, Panel> {
   void OpenTrash(int refund);
   void CloseTrash();
   void ShowStackWarning(Vec3 position);
+  // The board tutorials: false locks the button, true hands it back.
+  void SetRerollTogglingPermission(bool status);
+  void SetBattleBtnTogglingPermission(bool status);
 };
 
 }  // namespace pg

@@ -8,9 +8,12 @@
 
 namespace pg {
 
+class FeedbackButton;
+
 class NavigationPanel final : public ComponentOf<NavigationPanel, Panel> {
  public:
   Ref<GameObject> deckBtnTransform;
+  Ref<FeedbackButton> battleButton;
 };
 
 }  // namespace pg
