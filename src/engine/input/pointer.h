@@ -4,6 +4,7 @@
 // fall in the same frame are both reported, so a quick tap is never lost; IsHeld()
 // is the state after the frame's last event. The platform (or a source it polls)
 // feeds events; they take effect at the next frame's input phase.
+#include <optional>
 #include <vector>
 
 #include "engine/input/pointer_event.h"
@@ -41,6 +42,8 @@ class Pointer final : public EngineModule {
   // Without a mapping the point comes back unchanged (and a warning is logged once).
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldPosition() const { return ScreenToWorld(position_); }
+  // The reverse mapping; none without a mapping.
+  std::optional<Vec2> WorldToScreen(Vec2 world) const;
 
   void OnInput() override;
 
