@@ -94,6 +94,7 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   void Shuffle(std::vector<const Building*>& picks);
 
   Transient<EventToken> coinsToken_;
+  Transient<ScopedSubscription> tutorialsDropped_;
   Transient<Ref<Component>> subscribedBank_;
 };
 

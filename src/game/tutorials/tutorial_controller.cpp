@@ -96,7 +96,9 @@ void TutorialController::DropBoardTutorials() {
   std::erase_if(completedTutorials, [](const std::string& id) {
     return std::find(std::begin(kBoardIds), std::end(kBoardIds), id) != std::end(kBoardIds);
   });
-  if (completedTutorials.size() != before) SaveTutorialData();
+  if (completedTutorials.size() == before) return;
+  SaveTutorialData();
+  onBoardTutorialsDropped.Raise();
 }
 
 // --- the hand -------------------------------------------------------------

@@ -74,6 +74,7 @@ class TutorialController final : public MonoSingleton<TutorialController> {
   // A loss on the tutorial level: the board tutorials done in it start over, as
   // after a new start (the next battle's board is empty).
   void DropBoardTutorials();
+  Event<> onBoardTutorialsDropped;
 
   // The hand. `owner` is the tutorial moving it (null: nobody in particular).
   void AnimateTutorialHand(TutorialHandDirection direction, TutorialHandAnimation animation,
