@@ -212,7 +212,7 @@ void BoardTutorial::RunPressStep(const Step& step) {
       panel->SetBattleBtnTogglingPermission(true);
     }
   } else {
-    button->SetInteractable(true);
+    button->SetInteractable(!refresh || board.CanAffordReroll());
   }
   board.SetDragDisabled(true);
   if (TutorialController* controller = Controller()) {
