@@ -26,6 +26,7 @@ class GameObject;
 class RectTransform;
 class Tutorial;
 class TutorialBoard;
+class TutorialMenu;
 
 class TutorialController final : public MonoSingleton<TutorialController> {
  public:
@@ -57,6 +58,7 @@ class TutorialController final : public MonoSingleton<TutorialController> {
   std::function<int()> currentLevelIndex;  // none: level 0
   std::function<bool()> waveStarting;      // the setup screen's wave start was accepted
   TutorialBoard* board = nullptr;
+  TutorialMenu* menu = nullptr;
 
   bool IsTutorialCompleted(std::string_view id) const;
   bool AreTutorialsCompleted(const std::vector<std::string_view>& ids) const;
