@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/render/camera_screen_mapping.h"
+#include "engine/ui/rect_transform.h"
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
@@ -27,6 +28,8 @@
 #include "game/progression/card_controller.h"
 #include "game/progression/chest_index.h"
 #include "game/progression/currency_controller.h"
+#include "game/tutorials/tutorial_controller.h"
+#include "game/ui/feedback_button.h"
 #include "sim/board_planner.h"
 #include "sim/flow_buttons.h"
 #include "sim/menu_planner.h"
@@ -175,7 +178,27 @@ struct AutoPlayer::Impl {
     }
   }
 
+  // A running board tutorial: do what the hand shows (a drag loop from a piece
+  // to a cell, or the reroll it points at) until it points at the battle button.
+  void FollowTutorial() {
+    TutorialController* tutorials = TutorialController::Instance();
+    for (int moves = 0; tutorials && tutorials->IsInTutorial() && moves < kMaxMovesPerPhase; ++moves) {
+      const HandTarget& target = tutorials->handTarget();
+      if (const std::optional<Vec3> start = tutorials->handDragStart(); start && target.world) {
+        Drag(start->xy(), target.world->xy());
+        WaitUntil([&] { return BoardSettled(); }, kSettleFrames, "the board to settle");
+        Frame();
+        continue;
+      }
+      const FeedbackButton* reroll = FlowButtons::SetupButton(false);
+      if (!reroll || !target.control || target.control.TryGet() != reroll->GetComponent<RectTransform>()) return;
+      buttons.Reroll();
+      Frame();
+    }
+  }
+
   void Build() {
+    FollowTutorial();
     int rerolls = 0;
     for (int moves = 0; moves < kMaxMovesPerPhase; ++moves) {
       std::optional<BoardMove> move = PlanNextMove(battle.board(), Shop(), Coins(), kRerollReserve);

@@ -9,6 +9,10 @@
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/building_setup_panel.h"
+#include "game/tutorials/tutorial.h"
+#include "game/ui/feedback_button.h"
+#include "game/ui/panel_controller.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "sim/scripted_battle.h"
 
@@ -26,18 +30,35 @@ void FlowButtons::LevelUpCard(const CardData& card) {
   cards->UpgradeWeapon(card);
 }
 
+FeedbackButton* FlowButtons::SetupButton(bool battle) {
+  BuildingSetupPanel* panel = PanelController::GetPanel<BuildingSetupPanel>();
+  if (!panel) return nullptr;
+  return (battle ? panel->battleButton : panel->reRollButton).TryGet();
+}
+
 void FlowButtons::StartWave() {
+  if (FeedbackButton* button = SetupButton(true)) {
+    button->onClick.Raise();
+    return;
+  }
   CompleteBoardTutorial();
   battle_.game().StartWave();
 }
 
-void FlowButtons::Reroll() { BuildingShopController::Instance()->ReRoll(); }
+void FlowButtons::Reroll() {
+  if (FeedbackButton* button = SetupButton(false)) {
+    button->onClick.Raise();
+    return;
+  }
+  BuildingShopController::Instance()->ReRoll();
+}
 
 void FlowButtons::ReturnToMainMenu() { battle_.game().ReturnToMainMenu(); }
 
-// The board tutorials do not run yet (they only fix the shop's offers); a player
-// who follows one has completed it by the end of its setup phase, so the shop
-// moves on to the next one's offers and then to its own rolls.
+// Without the setup screen's buttons the scene holds no board tutorial, only the
+// shop's fixed offers for them; a player who follows those has done the
+// tutorial by the end of its setup phase, so the shop moves on to the next
+// one's offers and then to its own rolls.
 void FlowButtons::CompleteBoardTutorial() {
   TutorialController* tutorials = TutorialController::Instance();
   if (!tutorials) return;

@@ -6,6 +6,7 @@
 namespace pg {
 
 struct CardData;
+class FeedbackButton;
 class ScriptedBattle;
 
 class FlowButtons {
@@ -19,6 +20,9 @@ class FlowButtons {
   void StartWave();
   void Reroll();
   void ReturnToMainMenu();
+  // The setup screen's battle or reroll button when the scene has it; pressing
+  // it runs every click listener, a running tutorial's too.
+  static FeedbackButton* SetupButton(bool battle);
 
  private:
   void CompleteBoardTutorial();
