@@ -191,7 +191,8 @@ struct AutoPlayer::Impl {
         continue;
       }
       const FeedbackButton* reroll = FlowButtons::SetupButton(false);
-      if (!reroll || !target.control || target.control.TryGet() != reroll->GetComponent<RectTransform>()) return;
+      const bool pointsAtReroll = reroll && target.control.TryGet() == reroll->GetComponent<RectTransform>();
+      if (!pointsAtReroll) return;
       buttons.Reroll();
       Frame();
     }

@@ -24,11 +24,13 @@ class RecordingTutorial final : public ComponentOf<RecordingTutorial, Tutorial> 
 };
 
 // One recording tutorial per id of the game below the controller, registered.
-inline void AddRecordingTutorials(Scene& scene, TutorialController& controller, std::vector<std::string>& begun) {
+inline void AddRecordingTutorials(Scene& scene, TutorialController& controller,
+                                  std::vector<std::string>& begun) {
   for (std::string_view id : {TutorialController::kEnterBattle, TutorialController::kLearnBasics,
                               TutorialController::kFirstMerge, TutorialController::kSecondMerge,
                               TutorialController::kEquipWeapon, TutorialController::kUpgradeWeapon}) {
-    auto& tutorial = scene.CreateObject(std::string(id), &controller.gameObject()).AddComponent<RecordingTutorial>();
+    auto& tutorial =
+        scene.CreateObject(std::string(id), &controller.gameObject()).AddComponent<RecordingTutorial>();
     tutorial.id = std::string(id);
     tutorial.begun = &begun;
     controller.tutorialLogic.push_back(&tutorial);

@@ -4,9 +4,14 @@
 // moves the tutorial on. With PG_SCREENSHOT_DIR set it writes tutorial-board.png.
 #include <gtest/gtest.h>
 
+#include "common/content_fixture.h"
+#include "common/gl_fixture.h"
+#include "common/scoped_data_folder.h"
 #include "engine/input/scripted_pointer.h"
+#include "engine/log/log.h"
 #include "engine/render/camera_screen_mapping.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
@@ -17,11 +22,6 @@
 #include "game/tutorials/tutorial_controller.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
-#include "engine/log/log.h"
-#include "engine/ui/ui_module.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
@@ -45,10 +45,13 @@ class TutorialBoardGl : public test::GlFixture {
     // The setup screen's two buttons, as its screen will have them.
     BuildingSetupPanel& setup = *PanelController::GetPanel<BuildingSetupPanel>();
     Scene& scene = *setup.gameObject().scene();
-    setup.reRollButton = UiButton(scene, setup.gameObject(), "Reroll", "Reroll", Anchor::Bottom(), {300, 150}, {-350, 140});
-    setup.battleButton = UiButton(scene, setup.gameObject(), "Battle", "Battle", Anchor::Bottom(), {300, 150}, {350, 140});
+    setup.reRollButton =
+        UiButton(scene, setup.gameObject(), "Reroll", "Reroll", Anchor::Bottom(), {300, 150}, {-350, 140});
+    setup.battleButton =
+        UiButton(scene, setup.gameObject(), "Battle", "Battle", Anchor::Bottom(), {300, 150}, {350, 140});
     tutorials = TutorialController::Instance();
-    tutorial = &scene.CreateObject("LEARN_BASICS_TUTORIAL", &tutorials->gameObject()).AddComponent<LearnBasicsTutorial>();
+    tutorial = &scene.CreateObject("LEARN_BASICS_TUTORIAL", &tutorials->gameObject())
+                    .AddComponent<LearnBasicsTutorial>();
     tutorial->id = std::string(TutorialController::kLearnBasics);
     tutorials->tutorialLogic.push_back(tutorial);
   }

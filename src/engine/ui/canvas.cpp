@@ -216,7 +216,9 @@ bool Canvas::Lifted(int k) const {
 
 void Canvas::SortLifted(std::vector<int>& lifted) const {
   std::stable_sort(lifted.begin(), lifted.end(), [this](int a, int b) {
-    return nodes_[static_cast<size_t>(a)].nested->sortingOrder < nodes_[static_cast<size_t>(b)].nested->sortingOrder;
+    const Canvas* x = nodes_[static_cast<size_t>(a)].nested;
+    const Canvas* y = nodes_[static_cast<size_t>(b)].nested;
+    return x->sortingOrder < y->sortingOrder;
   });
 }
 
@@ -302,7 +304,8 @@ void Canvas::DrawTree(RenderContext& context, const Affine2D& rootToList) const 
         k = node.end;
         continue;
       }
-      State s = node.parent < 0 ? State{context.alpha, std::nullopt} : states[static_cast<size_t>(node.parent)];
+      State s =
+          node.parent < 0 ? State{context.alpha, std::nullopt} : states[static_cast<size_t>(node.parent)];
       if (node.group) s.alpha *= node.group->groupAlpha();
       if (s.alpha <= 0) {
         k = node.end;  // faded out: nothing below it shows

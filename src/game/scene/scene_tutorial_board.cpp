@@ -25,9 +25,12 @@ Building* Live(Building* b) { return b && !b->gameObject().destroyPending() ? b 
 TutorialPieceKind KindOf(const Building& b) {
   if (const auto* pipe = dynamic_cast<const Pipe*>(&b)) {
     switch (pipe->pipeType) {
-      case PipeType::Weapon: return TutorialPieceKind::WeaponPipe;
-      case PipeType::Init: return TutorialPieceKind::SourcePipe;
-      default: return TutorialPieceKind::NormalPipe;
+      case PipeType::Weapon:
+        return TutorialPieceKind::WeaponPipe;
+      case PipeType::Init:
+        return TutorialPieceKind::SourcePipe;
+      default:
+        return TutorialPieceKind::NormalPipe;
     }
   }
   return TutorialPieceKind::Weapon;
@@ -35,9 +38,12 @@ TutorialPieceKind KindOf(const Building& b) {
 
 Event<Building*>* EventOf(Building& b, TutorialPieceEvent event) {
   switch (event) {
-    case TutorialPieceEvent::DragStart: return &b.onDragStart;
-    case TutorialPieceEvent::DragEnd: return &b.onDragEnd;
-    case TutorialPieceEvent::Switch: return &b.onSwitch;
+    case TutorialPieceEvent::DragStart:
+      return &b.onDragStart;
+    case TutorialPieceEvent::DragEnd:
+      return &b.onDragEnd;
+    case TutorialPieceEvent::Switch:
+      return &b.onSwitch;
   }
   return nullptr;
 }
@@ -78,7 +84,8 @@ void SceneTutorialBoard::SetLocked(uint64_t key, bool locked) {
   if (Building* b = Find(key)) b->ForceToggleIsNonInteractable(locked);
 }
 
-EventToken SceneTutorialBoard::Subscribe(uint64_t key, TutorialPieceEvent event, std::function<void()> listener) {
+EventToken SceneTutorialBoard::Subscribe(uint64_t key, TutorialPieceEvent event,
+                                         std::function<void()> listener) {
   Building* b = Find(key);
   if (!b) return {};
   return EventOf(*b, event)->Subscribe([listener = std::move(listener)](Building*) { listener(); });

@@ -39,7 +39,8 @@ P* FindPanel(GameObject& canvas) {
 void AddTutorialsFor(Scene& scene, GameObject& canvas, TutorialController& controller) {
   GameObject& parent = controller.gameObject();
   if (NavigationPanel* bar = FindPanel<NavigationPanel>(canvas); bar && bar->battleButton)
-    AddTutorial<EnterBattleTutorial>(scene, parent, TutorialController::kEnterBattle).battleButton = bar->battleButton;
+    AddTutorial<EnterBattleTutorial>(scene, parent, TutorialController::kEnterBattle).battleButton =
+        bar->battleButton;
   BuildingSetupPanel* setup = FindPanel<BuildingSetupPanel>(canvas);
   if (!setup || !setup->reRollButton || !setup->battleButton) return;
   auto buttons = [setup](BoardTutorial& tutorial) {

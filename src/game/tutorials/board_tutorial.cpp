@@ -16,7 +16,9 @@ TutorialBoard* BoardTutorial::Board() const {
   return controller ? controller->board : nullptr;
 }
 
-BuildingSetupPanel* BoardTutorial::SetupPanel() const { return PanelController::GetPanel<BuildingSetupPanel>(); }
+BuildingSetupPanel* BoardTutorial::SetupPanel() const {
+  return PanelController::GetPanel<BuildingSetupPanel>();
+}
 
 FeedbackButton* BoardTutorial::Refresh() const {
   if (FeedbackButton* own = refreshButton.TryGet()) return own;
@@ -262,7 +264,8 @@ void BoardTutorial::Unhook() {
   if (TutorialBoard* board = Board())
     for (const PieceHook& hook : pieceHooks_) board->Unsubscribe(hook.key, hook.event, hook.token);
   pieceHooks_.clear();
-  if (FeedbackButton* button = clickButton_.TryGet(); button && clickToken_) button->onClick.Unsubscribe(clickToken_);
+  if (FeedbackButton* button = clickButton_.TryGet(); button && clickToken_)
+    button->onClick.Unsubscribe(clickToken_);
   clickButton_ = Ref<FeedbackButton>();
   clickToken_ = EventToken{};
   ++serial_;

@@ -37,8 +37,8 @@ class BoardTutorial : public Tutorial {
     std::function<std::optional<int>()> target;         // drag steps: the target cell
     // With no such cell the tutorial is finished (saved) instead of ended unsaved.
     bool finishWithoutTarget = false;
-    int alsoClose = -1;               // a further cell closed after the walk
-    std::function<void()> onDone;     // run when the step moves on
+    int alsoClose = -1;            // a further cell closed after the walk
+    std::function<void()> onDone;  // run when the step moves on
   };
 
   // Scene values; empty buttons are taken from the setup screen.

@@ -27,8 +27,8 @@ BoardTutorial::Step Press(const char* name, Kind kind) {
   return step;
 }
 
-BoardTutorial::Step Drag(const char* name, Kind kind, std::function<bool(const Piece&)> selects, bool firstOnly,
-                         std::function<std::optional<int>()> target) {
+BoardTutorial::Step Drag(const char* name, Kind kind, std::function<bool(const Piece&)> selects,
+                         bool firstOnly, std::function<std::optional<int>()> target) {
   BoardTutorial::Step step;
   step.name = name;
   step.kind = kind;
@@ -49,22 +49,26 @@ void LockButton(FeedbackButton* button) {
 std::vector<BoardTutorial::Step> LearnBasicsTutorial::Steps() const {
   auto* self = const_cast<LearnBasicsTutorial*>(this);
   std::vector<Step> steps;
-  steps.push_back(Drag("DragWeaponPipeStep", Kind::Place, [](const Piece& p) { return IsPipe(p, PieceKind::WeaponPipe); },
-                       false, [self] {
-                         TutorialBoard* board = self->Board();
-                         return board ? board->WaterCellNeighbour() : std::nullopt;
-                       }));
+  steps.push_back(Drag(
+      "DragWeaponPipeStep", Kind::Place, [](const Piece& p) { return IsPipe(p, PieceKind::WeaponPipe); },
+      false,
+      [self] {
+        TutorialBoard* board = self->Board();
+        return board ? board->WaterCellNeighbour() : std::nullopt;
+      }));
   steps.push_back(Drag("DragWeaponStep", Kind::Place, ShopWeapon, false, Cell(1)));
   steps.back().onDone = [self] { self->weaponIndexPurchased = 1; };
-  steps.push_back(Drag("DragNormalPipeStep", Kind::Place, [](const Piece& p) { return IsPipe(p, PieceKind::NormalPipe); },
-                       false, Cell(boardCellIndexForCornerPipe)));
+  steps.push_back(Drag(
+      "DragNormalPipeStep", Kind::Place, [](const Piece& p) { return IsPipe(p, PieceKind::NormalPipe); },
+      false, Cell(boardCellIndexForCornerPipe)));
   steps.back().onDone = [self] { self->normalPipeIndex = 1; };
   steps.push_back(Press("PressRefreshButton", Kind::PressRefresh));
   steps.push_back(Drag("DragBombStep", Kind::Place, ShopWeapon, false, Cell(11)));
   steps.back().onDone = [self] { self->weaponIndexPurchased = 2; };
-  steps.push_back(Drag("DragNormalPipeStepPrepareCorner", Kind::Place,
-                       [](const Piece& p) { return IsPipe(p, PieceKind::NormalPipe) && p.id == kCornerAfterReroll; },
-                       false, Cell(17)));
+  steps.push_back(Drag(
+      "DragNormalPipeStepPrepareCorner", Kind::Place,
+      [](const Piece& p) { return IsPipe(p, PieceKind::NormalPipe) && p.id == kCornerAfterReroll; }, false,
+      Cell(17)));
   steps.back().onDone = [self] { self->normalPipeIndex = 2; };
   steps.push_back(Press("PressBattleStep", Kind::PressBattle));
   return steps;
@@ -91,10 +95,12 @@ std::vector<BoardTutorial::Step> FirstMergeTutorial::Steps() const {
   steps.back().finishWithoutTarget = true;
   steps.push_back(Drag("DragWeaponPipeStep", Kind::Place, ShopWeaponPipe, false,
                        Cell(boardCellIndexForSecondWeaponPipe)));
-  steps.push_back(Drag("SwitchWeapons", Kind::Swap, [](const Piece& p) { return p.cellIndex == 1; }, true, Cell(11)));
+  steps.push_back(Drag(
+      "SwitchWeapons", Kind::Swap, [](const Piece& p) { return p.cellIndex == 1; }, true, Cell(11)));
   steps.back().alsoClose = boardCellIndexForSecondWeaponPipe;
   steps.back().onDone = [self] { self->ignor = true; };
-  steps.push_back(Drag("DragSecondWeaponStep", Kind::Place, ShopWeapon, false, Cell(boardCellIndexForSecondWeapon)));
+  steps.push_back(
+      Drag("DragSecondWeaponStep", Kind::Place, ShopWeapon, false, Cell(boardCellIndexForSecondWeapon)));
   steps.push_back(Press("PressRefreshButton", Kind::PressRefresh));
   steps.push_back(Drag("DragLastWeaponPipeStep", Kind::Place, ShopWeaponPipe, false, Cell(16)));
   steps.push_back(Press("PressBattleStep", Kind::PressBattle));
@@ -114,12 +120,14 @@ void SecondMergeTutorial::OnBegin() {
 
 std::vector<BoardTutorial::Step> SecondMergeTutorial::Steps() const {
   std::vector<Step> steps;
-  steps.push_back(Drag("MergeCommonWeaponsStep", Kind::Place,
-                       [](const Piece& p) { return ShopWeapon(p) && p.id == kPebblePopper; }, true,
-                       Cell(boardCellIndexForFirstMerge)));
+  steps.push_back(Drag(
+      "MergeCommonWeaponsStep", Kind::Place,
+      [](const Piece& p) { return ShopWeapon(p) && p.id == kPebblePopper; }, true,
+      Cell(boardCellIndexForFirstMerge)));
   const int from = boardCellIndexForFirstMerge;
-  steps.push_back(Drag("MergeUncommonWeapons", Kind::Move, [from](const Piece& p) { return p.cellIndex == from; },
-                       true, Cell(boardCellIndexForSecondMerge)));
+  steps.push_back(Drag(
+      "MergeUncommonWeapons", Kind::Move, [from](const Piece& p) { return p.cellIndex == from; }, true,
+      Cell(boardCellIndexForSecondMerge)));
   steps.push_back(Drag("DragSecondWeaponStep", Kind::Place, ShopWeapon, false, Cell(1)));
   steps.push_back(Press("PressBattleStep", Kind::PressBattle));
   return steps;

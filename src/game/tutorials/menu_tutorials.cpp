@@ -98,32 +98,36 @@ std::vector<MenuTutorial::Step> EquipWeaponTutorial::Steps() const {
   auto* self = const_cast<EquipWeaponTutorial*>(this);
   auto menu = [self] { return self->Menu(); };
   std::vector<Step> steps;
-  steps.push_back({"OpenUpgradePanelStep", nullptr, [menu] { return menu() ? menu()->DeckButton() : nullptr; },
-                   nullptr, TutorialHandDirection::PointDown});
-  steps.push_back({"OpenUpgradePopupPanelStep",
-                   [self] {
-                     self->cardToEquip.clear();
-                     if (const auto* cards = Cards())
-                       for (const CardData& c : *cards)
-                         if (c.level > 0 && !c.isEquipped) {
-                           self->cardToEquip = c.id;
-                           break;
-                         }
-                   },
-                   [self, menu] { return menu() ? menu()->CardItem(CardGrid::Collection, self->cardToEquip) : nullptr; },
-                   [self, menu] { return menu() ? menu()->CardIcon(CardGrid::Collection, self->cardToEquip) : nullptr; },
+  steps.push_back({"OpenUpgradePanelStep", nullptr,
+                   [menu] { return menu() ? menu()->DeckButton() : nullptr; }, nullptr,
+                   TutorialHandDirection::PointDown});
+  steps.push_back(
+      {"OpenUpgradePopupPanelStep",
+       [self] {
+         self->cardToEquip.clear();
+         if (const auto* cards = Cards())
+           for (const CardData& c : *cards)
+             if (c.level > 0 && !c.isEquipped) {
+               self->cardToEquip = c.id;
+               break;
+             }
+       },
+       [self, menu] { return menu() ? menu()->CardItem(CardGrid::Collection, self->cardToEquip) : nullptr; },
+       [self, menu] { return menu() ? menu()->CardIcon(CardGrid::Collection, self->cardToEquip) : nullptr; },
+       TutorialHandDirection::PointUp});
+  steps.push_back({"PressEquipButtonStep", nullptr,
+                   [menu] { return menu() ? menu()->EquipButton() : nullptr; }, nullptr,
                    TutorialHandDirection::PointUp});
-  steps.push_back({"PressEquipButtonStep", nullptr, [menu] { return menu() ? menu()->EquipButton() : nullptr; },
-                   nullptr, TutorialHandDirection::PointUp});
-  steps.push_back({"SelectEquippedWeaponStep",
-                   [self] {
-                     self->cardToReplace.clear();
-                     if (const auto* cards = Cards())
-                       for (const CardData& c : *cards)
-                         if (c.isEquipped && c.equippedPosition == 3) self->cardToReplace = c.id;  // the last such
-                   },
-                   [self, menu] { return menu() ? menu()->CardItem(CardGrid::Equipped, self->cardToReplace) : nullptr; },
-                   nullptr, TutorialHandDirection::PointUp});
+  steps.push_back(
+      {"SelectEquippedWeaponStep",
+       [self] {
+         self->cardToReplace.clear();
+         if (const auto* cards = Cards())
+           for (const CardData& c : *cards)
+             if (c.isEquipped && c.equippedPosition == 3) self->cardToReplace = c.id;  // the last such
+       },
+       [self, menu] { return menu() ? menu()->CardItem(CardGrid::Equipped, self->cardToReplace) : nullptr; },
+       nullptr, TutorialHandDirection::PointUp});
   return steps;
 }
 
@@ -149,11 +153,12 @@ std::vector<MenuTutorial::Step> UpgradeWeaponTutorial::Steps() const {
     return inDeck ? inDeck : m->CardItem(CardGrid::Collection, self->cardToUpgrade);
   };
   std::vector<Step> steps;
-  steps.push_back({"OpenUpgradePanelStep", nullptr, [menu] { return menu() ? menu()->DeckButton() : nullptr; },
-                   nullptr, TutorialHandDirection::PointDown});
-  steps.push_back({"OpenUpgradePopupPanelStep", nullptr, item, nullptr, TutorialHandDirection::PointUp});
-  steps.push_back({"UpgradeStep", nullptr, [menu] { return menu() ? menu()->LevelUpButton() : nullptr; }, nullptr,
+  steps.push_back({"OpenUpgradePanelStep", nullptr,
+                   [menu] { return menu() ? menu()->DeckButton() : nullptr; }, nullptr,
                    TutorialHandDirection::PointDown});
+  steps.push_back({"OpenUpgradePopupPanelStep", nullptr, item, nullptr, TutorialHandDirection::PointUp});
+  steps.push_back({"UpgradeStep", nullptr, [menu] { return menu() ? menu()->LevelUpButton() : nullptr; },
+                   nullptr, TutorialHandDirection::PointDown});
   return steps;
 }
 

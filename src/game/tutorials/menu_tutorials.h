@@ -28,8 +28,8 @@ class MenuTutorial : public Tutorial {
  public:
   struct Step {
     std::string name;
-    std::function<void()> pick;                       // chooses the card the control stands for
-    std::function<FeedbackButton*()> control;         // the control lifted and clicked
+    std::function<void()> pick;                        // chooses the card the control stands for
+    std::function<FeedbackButton*()> control;          // the control lifted and clicked
     std::function<const RectTransform*()> handTarget;  // none: the control itself
     TutorialHandDirection direction = TutorialHandDirection::PointUp;
   };

@@ -51,8 +51,9 @@ bool TutorialController::IsTutorialCompleted(std::string_view id) const {
 }
 
 bool TutorialController::AreTutorialsCompleted(const std::vector<std::string_view>& ids) const {
-  return skipTutorials ||
-         std::all_of(ids.begin(), ids.end(), [this](std::string_view id) { return Contains(completedTutorials, id); });
+  return skipTutorials || std::all_of(ids.begin(), ids.end(), [this](std::string_view id) {
+           return Contains(completedTutorials, id);
+         });
 }
 
 void TutorialController::BeginTutorial(std::string_view id) {

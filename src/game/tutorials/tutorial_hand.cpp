@@ -21,8 +21,8 @@ AnimTrack Track(AnimProperty property, std::vector<float> times, std::vector<Vec
 
 // The image's tilt (degrees) and scale about the finger's tip along a clip; the
 // canvas owns UI positions, so the hand moves by scale and rotation only.
-std::shared_ptr<AnimClip> Clip(const char* name, float length, std::vector<float> times, std::vector<float> tilt,
-                               std::vector<float> scale) {
+std::shared_ptr<AnimClip> Clip(const char* name, float length, std::vector<float> times,
+                               std::vector<float> tilt, std::vector<float> scale) {
   auto clip = std::make_shared<AnimClip>();
   clip->name = name;
   clip->length = length;
@@ -40,17 +40,22 @@ std::shared_ptr<AnimClip> Clip(const char* name, float length, std::vector<float
 
 std::optional<Vec3> HandPoseAngles(TutorialHandDirection direction) {
   switch (direction) {
-    case TutorialHandDirection::PointUp: return Vec3{0, 0, 0};
-    case TutorialHandDirection::PointDown: return Vec3{0, 0, 120};
-    case TutorialHandDirection::PointRight: return Vec3{180, 0, 270};
-    case TutorialHandDirection::PointLeft: return Vec3{0, 0, 40};
+    case TutorialHandDirection::PointUp:
+      return Vec3{0, 0, 0};
+    case TutorialHandDirection::PointDown:
+      return Vec3{0, 0, 120};
+    case TutorialHandDirection::PointRight:
+      return Vec3{180, 0, 270};
+    case TutorialHandDirection::PointLeft:
+      return Vec3{0, 0, 40};
   }
   return std::nullopt;
 }
 
 std::shared_ptr<const AnimatorController> MakeHandAnimatorController() {
   auto controller = std::make_shared<AnimatorController>();
-  controller->parameters = {{"AnimationIndex", AnimParamType::Int, 0}, {"Animate", AnimParamType::Trigger, 0}};
+  controller->parameters = {{"AnimationIndex", AnimParamType::Int, 0},
+                            {"Animate", AnimParamType::Trigger, 0}};
   auto state = [&](const char* name, std::shared_ptr<AnimClip> clip, bool loop) {
     controller->states.push_back({name, std::move(clip), loop, 1});
   };
@@ -61,9 +66,10 @@ std::shared_ptr<const AnimatorController> MakeHandAnimatorController() {
   state("Tap", Clip("Tap", 0.5f, {0, 0.2f, 0.5f}, {0, 0, 0}, {1, 0.82f, 1}), true);
   state("Point", Clip("Point", 0.8f, {0, 0.4f, 0.8f}, {-6, 6, -6}, {1, 0.86f, 1}), true);
   for (int i = 0; i < 4; ++i)
-    controller->transitions.push_back({AnimTransition::kAnyState, i + 1,
-                                       {{1, AnimConditionMode::If, 0}, {0, AnimConditionMode::Equals,
-                                                                        static_cast<float>(i)}}});
+    controller->transitions.push_back(
+        {AnimTransition::kAnyState,
+         i + 1,
+         {{1, AnimConditionMode::If, 0}, {0, AnimConditionMode::Equals, static_cast<float>(i)}}});
   return controller;
 }
 

@@ -1,3 +1,5 @@
+#include "game/tutorials/board_tutorials.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "common/ui_fixture.h"
 #include "engine/log/log.h"
 #include "fake_tutorial_board.h"
-#include "game/tutorials/board_tutorials.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/ui/feedback_button.h"
 
@@ -49,7 +50,8 @@ class BoardTutorialsTest : public UiFixture {
   // Follows a table of moves; each row checks the step it leads to.
   void Play(BoardTutorial& tutorial, const std::vector<Move>& moves) {
     for (const Move& m : moves) {
-      SCOPED_TRACE(m.piece.empty() ? (m.cell == 0 ? "reroll" : "battle") : m.piece + " to " + std::to_string(m.cell));
+      SCOPED_TRACE(m.piece.empty() ? (m.cell == 0 ? "reroll" : "battle")
+                                   : m.piece + " to " + std::to_string(m.cell));
       if (m.piece.empty())
         (m.cell == 0 ? reroll : battle).onClick.Raise();
       else
@@ -68,9 +70,12 @@ class BoardTutorialsTest : public UiFixture {
   }
 
   FakeTutorialBoard board;
-  TutorialController& controller = scene.CreateObject("TutorialController").AddComponent<TutorialController>();
-  FeedbackButton& reroll = ImageBox("Reroll", {300, 300}, {200, 100}).gameObject().AddComponent<FeedbackButton>();
-  FeedbackButton& battle = ImageBox("Battle", {900, 300}, {200, 100}).gameObject().AddComponent<FeedbackButton>();
+  TutorialController& controller =
+      scene.CreateObject("TutorialController").AddComponent<TutorialController>();
+  FeedbackButton& reroll =
+      ImageBox("Reroll", {300, 300}, {200, 100}).gameObject().AddComponent<FeedbackButton>();
+  FeedbackButton& battle =
+      ImageBox("Battle", {900, 300}, {200, 100}).gameObject().AddComponent<FeedbackButton>();
   std::vector<Offer> nextOffer;
   bool waveStarts = false, startAccepted = true;
   ScopedLogCapture log;
@@ -144,7 +149,8 @@ TEST_F(BoardTutorialsTest, AFailedSelectEndsTheTutorialCleanlyAndUnsaved) {
   tutorial.id = std::string(TutorialController::kLearnBasics);
   ASSERT_TRUE(tutorial.BeginTutorial());
   board.rerollAffordable = false;
-  Play(tutorial, {{"WeaponPipe", 2, "DragWeaponStep"}, {"Popper", 1, "DragNormalPipeStep"},
+  Play(tutorial, {{"WeaponPipe", 2, "DragWeaponStep"},
+                  {"Popper", 1, "DragNormalPipeStep"},
                   {"Corner", 7, "PressRefreshButton"}});
   EXPECT_FALSE(reroll.interactable());
   Play(tutorial, {{"", 0, ""}});  // the roll brought nothing
@@ -192,7 +198,8 @@ TEST_F(BoardTutorialsTest, FirstMergeStacksSwapsAndPlacesOnTheLearnBasicsBoard) 
   EXPECT_EQ(board.Named("Popper")->piece.cellIndex, 11);
   EXPECT_TRUE(tutorial.ignor);
   EXPECT_TRUE(board.OpenCells().empty());
-  EXPECT_EQ(board.Movable(), (Names{"WeaponPipe", "Popper", "Bomb", "Pipe2", "Popper3", "N1", "N2", "Pipe3"}));
+  EXPECT_EQ(board.Movable(),
+            (Names{"WeaponPipe", "Popper", "Bomb", "Pipe2", "Popper3", "N1", "N2", "Pipe3"}));
   EXPECT_TRUE(controller.IsTutorialCompleted(TutorialController::kFirstMerge));
 }
 

@@ -61,8 +61,8 @@ class FakeTutorialBoard final : public TutorialBoard {
       p->dragEnd.Raise();  // back where it was
       return true;
     }
-    if (occupant && occupant->piece.kind == TutorialPieceKind::Weapon && p->piece.kind == TutorialPieceKind::Weapon &&
-        occupant->piece.id == p->piece.id) {
+    if (occupant && occupant->piece.kind == TutorialPieceKind::Weapon &&
+        p->piece.kind == TutorialPieceKind::Weapon && occupant->piece.id == p->piece.id) {
       Leave(*p);
       p->piece.purchased = true;
       p->piece.cellIndex = cell;

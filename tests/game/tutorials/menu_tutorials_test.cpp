@@ -1,3 +1,5 @@
+#include "game/tutorials/menu_tutorials.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +14,6 @@
 #include "game/core/currency_type.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
-#include "game/tutorials/menu_tutorials.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/tutorials/tutorial_menu.h"
 #include "game/ui/feedback_button.h"
@@ -94,8 +95,12 @@ class MenuTutorialsTest : public ProgressionFixture {
 // Each control is lifted only after the delay, and only the lifted control's
 // click moves the tutorial on.
 TEST_F(MenuTutorialsTest, EquipGoesDeckNewCardEquipLastSlot) {
-  Cards({{"A", 3, 0, 0, true, 0}, {"B", 0, 0, 0, false, -1}, {"C", 1, 0, 0, false, -1},
-         {"D", 2, 0, 0, false, -1}, {"E", 1, 0, 0, true, 3}, {"F", 1, 0, 0, true, 3}},
+  Cards({{"A", 3, 0, 0, true, 0},
+         {"B", 0, 0, 0, false, -1},
+         {"C", 1, 0, 0, false, -1},
+         {"D", 2, 0, 0, false, -1},
+         {"E", 1, 0, 0, true, 3},
+         {"F", 1, 0, 0, true, 3}},
         0);
   auto& equip = Add<EquipWeaponTutorial>(TutorialController::kEquipWeapon);
   ASSERT_TRUE(equip.BeginTutorial());
@@ -106,9 +111,10 @@ TEST_F(MenuTutorialsTest, EquipGoesDeckNewCardEquipLastSlot) {
     FeedbackButton* click;
     const char* stepAfter;
   };
-  for (const Row& r : {Row{menu.equip, "OpenUpgradePanelStep"},  // not lifted yet: nothing
-                       Row{menu.deck, "OpenUpgradePopupPanelStep"}, Row{menu.collection["C"], "PressEquipButtonStep"},
-                       Row{menu.equip, "SelectEquippedWeaponStep"}}) {
+  for (const Row& r :
+       {Row{menu.equip, "OpenUpgradePanelStep"},  // not lifted yet: nothing
+        Row{menu.deck, "OpenUpgradePopupPanelStep"}, Row{menu.collection["C"], "PressEquipButtonStep"},
+        Row{menu.equip, "SelectEquippedWeaponStep"}}) {
     EXPECT_TRUE(tutorials.IsLifted(&r.click->gameObject()) || r.click == menu.equip);
     r.click->onClick.Raise();
     Wait();

@@ -1,3 +1,5 @@
+#include "game/tutorials/tutorial_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "common/recording_tutorial.h"
 #include "game/save/save_fixture.h"
 #include "game/save/save_records.h"
-#include "game/tutorials/tutorial_controller.h"
 
 namespace pg {
 namespace {
@@ -59,8 +60,8 @@ TEST_F(TutorialControllerTest, TheLevelFlagNeedsAllThreeBoardTutorialsAndIsSaved
   }
   saves.WritePendingNow(SavedDataController::kTutorialsSaveKey);
   const Record stored = Stored<Record>("Tutorial");
-  EXPECT_EQ(stored.completedTutorials,
-            (Ids{"LEARN_BASICS_TUTORIAL", "ENTER_BATTLE_TUTORIAL", "SECOND_MERGE_TUTORIAL", "FIRST_MERGE_TUTORIAL"}));
+  EXPECT_EQ(stored.completedTutorials, (Ids{"LEARN_BASICS_TUTORIAL", "ENTER_BATTLE_TUTORIAL",
+                                            "SECOND_MERGE_TUTORIAL", "FIRST_MERGE_TUTORIAL"}));
   EXPECT_TRUE(stored.hasCompletedTutorialLevel);
 }
 
@@ -68,8 +69,9 @@ TEST_F(TutorialControllerTest, OverrideMarksTheFourBaseIdsAgainWithoutDuplicateT
   TutorialController& c = Start();
   c.completedTutorials = {"LEARN_BASICS_TUTORIAL"};
   c.OverrideBaseTutorial();
-  EXPECT_EQ(c.completedTutorials, (Ids{"LEARN_BASICS_TUTORIAL", "ENTER_BATTLE_TUTORIAL", "LEARN_BASICS_TUTORIAL",
-                                       "FIRST_MERGE_TUTORIAL", "SECOND_MERGE_TUTORIAL"}));
+  EXPECT_EQ(c.completedTutorials,
+            (Ids{"LEARN_BASICS_TUTORIAL", "ENTER_BATTLE_TUTORIAL", "LEARN_BASICS_TUTORIAL",
+                 "FIRST_MERGE_TUTORIAL", "SECOND_MERGE_TUTORIAL"}));
   EXPECT_TRUE(c.HasCompletedTutorialLevel());
   EXPECT_TRUE(c.AreTutorialsCompleted({TutorialController::kLearnBasics, TutorialController::kEnterBattle}));
   EXPECT_FALSE(c.AreTutorialsCompleted({TutorialController::kLearnBasics, TutorialController::kEquipWeapon}));

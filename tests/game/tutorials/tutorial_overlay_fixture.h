@@ -38,7 +38,8 @@ class TutorialOverlayFixture : public UiFixture {
   }
 
   OrthoScreenMapping camera{{0, 0}, 8, {1320, 2868}};
-  TutorialController& controller = scene.CreateObject("TutorialController").AddComponent<TutorialController>();
+  TutorialController& controller =
+      scene.CreateObject("TutorialController").AddComponent<TutorialController>();
 };
 
 }  // namespace pg::test

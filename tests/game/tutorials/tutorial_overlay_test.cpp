@@ -29,9 +29,10 @@ TEST_F(TutorialOverlayTest, TheDimTakesEveryPressButTheLiftedControls) {
     const char* hitAtPlay;
     const char* hitAtOther;
   };
-  for (const Case& c : {Case{"no dim", false, false, "Play", "Other"}, Case{"dim", true, false, "TutorialDim", "TutorialDim"},
-                        Case{"dim, play lifted", true, true, "Play", "TutorialDim"},
-                        Case{"lift undone", true, false, "TutorialDim", "TutorialDim"}}) {
+  for (const Case& c :
+       {Case{"no dim", false, false, "Play", "Other"}, Case{"dim", true, false, "TutorialDim", "TutorialDim"},
+        Case{"dim, play lifted", true, true, "Play", "TutorialDim"},
+        Case{"lift undone", true, false, "TutorialDim", "TutorialDim"}}) {
     SCOPED_TRACE(c.what);
     controller.ToggleDimmedBg(c.dim);
     if (c.lifted)
