@@ -184,8 +184,9 @@ struct AutoPlayer::Impl {
     TutorialController* tutorials = TutorialController::Instance();
     for (int moves = 0; tutorials && tutorials->IsInTutorial() && moves < kMaxMovesPerPhase; ++moves) {
       const HandTarget& target = tutorials->handTarget();
-      if (const std::optional<Vec3> start = tutorials->handDragStart(); start && target.world) {
-        Drag(start->xy(), target.world->xy());
+      const std::optional<Vec3> start = tutorials->handDragStart(), end = tutorials->handDragEnd();
+      if (start && end) {
+        Drag(start->xy(), end->xy());
         WaitUntil([&] { return BoardSettled(); }, kSettleFrames, "the board to settle");
         Frame();
         continue;

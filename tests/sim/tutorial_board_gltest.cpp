@@ -1,7 +1,9 @@
 // The whole game scene in a window on the tutorial level's first setup phase with
 // the learn-basics tutorial running: the hand runs from the weapon pipe offer to
-// the highlighted cell beside the water. A player who follows it with the mouse
-// moves the tutorial on. With PG_SCREENSHOT_DIR set it writes tutorial-board.png.
+// the highlighted cell beside the water. A player who follows it with the mouse,
+// dragging and clicking where it shows, places every piece, rerolls, feeds both
+// weapons and starts the wave. With PG_SCREENSHOT_DIR set it writes
+// tutorial-board.png.
 #include <gtest/gtest.h>
 
 #include "common/content_fixture.h"
@@ -15,7 +17,9 @@
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
+#include "game/board/building_shop_controller.h"
 #include "game/board/dragging_controller.h"
+#include "game/flow/game_controller.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/screens/screen_widgets.h"
 #include "game/tutorials/board_tutorials.h"
@@ -49,6 +53,9 @@ class TutorialBoardGl : public test::GlFixture {
         UiButton(scene, setup.gameObject(), "Reroll", "Reroll", Anchor::Bottom(), {300, 150}, {-350, 140});
     setup.battleButton =
         UiButton(scene, setup.gameObject(), "Battle", "Battle", Anchor::Bottom(), {300, 150}, {350, 140});
+    // Bound as the setup screen binds them: the reroll to the shop, the battle to the wave.
+    setup.reRollButton->onClick.Subscribe([] { BuildingShopController::Instance()->ReRoll(); });
+    setup.battleButton->onClick.Subscribe([] { GameController::Instance()->StartWave(); });
     tutorials = TutorialController::Instance();
     tutorial = &scene.CreateObject("LEARN_BASICS_TUTORIAL", &tutorials->gameObject())
                     .AddComponent<LearnBasicsTutorial>();
@@ -65,20 +72,20 @@ class TutorialBoardGl : public test::GlFixture {
     ui.reset();
     test::GlFixture::TearDown();
   }
+  // A click with the mouse where the hand's tip is.
+  void ClickTheHand() {
+    const Vec2 tip = tutorials->handTarget().ScreenPoint().value_or(Vec2{});
+    script.Press(tip).NextFrame().Release(tip);
+    while (!script.finished()) RenderFrame();
+    Render(0.5f);
+  }
   void Render(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
   }
-  // The mouse does what the hand shows, from where its loop starts to where it
-  // ends, until the tutorial moves on: a refused drop sends the piece back and
-  // the hand with it, and the player tries again (in this window test the
-  // board refuses the first try of the first step; the cause is not known yet).
+  // The mouse does what the hand shows: from where its loop starts to where it ends.
   void FollowTheHand() {
-    const std::string step = tutorial->currentStep();
-    for (int tries = 0; tries < 3 && tutorial->currentStep() == step; ++tries) DragAsTheHandShows();
-  }
-  void DragAsTheHandShows() {
     const Vec2 from = mapping.WorldToScreen(tutorials->handDragStart()->xy());
-    const Vec2 to = mapping.WorldToScreen(tutorials->handTarget().world->xy()) -
+    const Vec2 to = mapping.WorldToScreen(tutorials->handDragEnd()->xy()) -
                     Vec2{0, DraggingController::Instance()->fingerOffset};
     script.Press(from).Wait(3);
     for (int i = 1; i <= 20; ++i) script.NextFrame().Move(from + (to - from) * (i / 20.0f));
@@ -108,8 +115,23 @@ TEST_F(TutorialBoardGl, TheHandLeadsTheFirstPiecesOntoTheBoard) {
   EXPECT_EQ(tutorial->currentStep(), "DragWeaponStep");
   FollowTheHand();
   EXPECT_EQ(tutorial->currentStep(), "DragNormalPipeStep");
-  ASSERT_NE(battle->board().GetCellData(1)->Building(), nullptr);
-  EXPECT_TRUE(battle->board().GetCellData(1)->Building()->purchased);
+  FollowTheHand();
+  EXPECT_EQ(tutorial->currentStep(), "PressRefreshButton");
+  ClickTheHand();
+  EXPECT_EQ(tutorial->currentStep(), "DragBombStep");
+  FollowTheHand();
+  EXPECT_EQ(tutorial->currentStep(), "DragNormalPipeStepPrepareCorner");
+  FollowTheHand();
+  EXPECT_EQ(tutorial->currentStep(), "PressBattleStep");
+  ClickTheHand();
+  EXPECT_EQ(tutorial->currentStep(), "");
+  EXPECT_TRUE(tutorials->IsTutorialCompleted(TutorialController::kLearnBasics));
+  for (int cell : {1, 6, 7, 11, 17}) {
+    ASSERT_NE(battle->board().GetCellData(cell)->Building(), nullptr) << cell;
+    EXPECT_TRUE(battle->board().GetCellData(cell)->Building()->purchased) << cell;
+  }
+  Render(2);
+  for (int cell : {1, 11}) EXPECT_TRUE(battle->board().GetCellData(cell)->Building()->IsFed()) << cell;
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ void BuildingSetupPanel::SetReRollButton(int price) {
 void BuildingSetupPanel::ToggleReRollButton(bool interactable) {
   if (ignoreRerollToggling) return;
   reRollInteractable = interactable;
+  if (FeedbackButton* button = reRollButton.TryGet()) button->SetInteractable(interactable);
 }
 
 void BuildingSetupPanel::SetRerollTogglingPermission(bool status) {
   ignoreRerollToggling = !status;
   if (status) {
     ToggleReRollButton(true);
+    if (FeedbackButton* button = reRollButton.TryGet()) button->SetInteractable(reRollInteractable);
     return;
   }
   reRollInteractable = false;

@@ -125,21 +125,21 @@ void TutorialController::AnimateTutorialHand(TutorialHandDirection direction, Tu
 void TutorialController::MoveTutorialHand(Vec3 worldPosition, const Tutorial* owner) {
   StopMoveHandRoutine();
   if (owner) handOwner_ = owner;
-  dragStart_ = std::nullopt;
+  dragStart_ = dragEnd_ = std::nullopt;
   PlaceHandAt({worldPosition, {}});
 }
 
 void TutorialController::MoveTutorialHand(const RectTransform& control, const Tutorial* owner) {
   StopMoveHandRoutine();
   if (owner) handOwner_ = owner;
-  dragStart_ = std::nullopt;
+  dragStart_ = dragEnd_ = std::nullopt;
   PlaceHandAt({std::nullopt, Ref<RectTransform>(const_cast<RectTransform&>(control))});
 }
 
 void TutorialController::MoveTutorialHand(Vec3 start, Vec3 end, const Tutorial* owner) {
   MoveTutorialHand(start, owner);
   dragStart_ = start;
-  target_ = HandTarget{end, {}};
+  dragEnd_ = end;
   moveRoutine_ = StartRoutine(*this, MoveHandCoroutine(start, end));
 }
 

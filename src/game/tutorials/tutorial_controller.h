@@ -88,9 +88,10 @@ class TutorialController final : public MonoSingleton<TutorialController> {
   void RemoveTutorialHand(const Tutorial* owner = nullptr);
   bool handShown() const;
   bool handLooping() const { return moveRoutine_.id != 0; }
-  // Where the hand points or runs to, and where its drag loop starts.
+  // Where the hand is now (a drag loop moves it), and the two ends of its drag loop.
   const HandTarget& handTarget() const { return target_; }
   std::optional<Vec3> handDragStart() const { return dragStart_; }
+  std::optional<Vec3> handDragEnd() const { return dragEnd_; }
 
   void ToggleDimmedBg(bool on, const Tutorial* owner = nullptr);
   bool dimShown() const;
@@ -115,6 +116,7 @@ class TutorialController final : public MonoSingleton<TutorialController> {
   Transient<ControlLift> lift_;
   Transient<HandTarget> target_;
   Transient<std::optional<Vec3>> dragStart_;
+  Transient<std::optional<Vec3>> dragEnd_;
   Transient<RoutineHandle> moveRoutine_;
   Transient<const Tutorial*> handOwner_ = nullptr;
   Transient<const Tutorial*> dimOwner_ = nullptr;
