@@ -22,7 +22,12 @@ T* FirstEnabled(GameObject& object) {
 }  // namespace
 
 void ControlLift::Lift(GameObject* control) {
-  if (!control || IsLifted(control)) return;
+  if (!control) return;
+  for (Record& r : records_)
+    if (r.control.TryGet() == control) {
+      ++r.lifts;
+      return;
+    }
   Record record;
   record.control = *control;
   Canvas* canvas = FirstEnabled<Canvas>(*control);
@@ -47,6 +52,7 @@ void ControlLift::Undo(GameObject* control) {
   auto it = std::find_if(records_.begin(), records_.end(),
                          [control](const Record& r) { return r.control.TryGet() == control; });
   if (it == records_.end()) return;
+  if (--it->lifts > 0) return;
   const Record record = *it;
   records_.erase(it);
   Scene* scene = control->scene();

@@ -84,6 +84,22 @@ TEST_F(TutorialOverlayTest, UndoingALiftRestoresTheControlExactly) {
   }
 }
 
+// Two tutorials side by side lift the same deck button: the first to move on
+// leaves it lifted for the other.
+TEST_F(TutorialOverlayTest, AControlLiftedTwiceStaysLiftedUntilBothUndo) {
+  FeedbackButton& deck = Button("Deck", {300, 600});
+  const Vec2 at = ToScreen({300, 600});
+  controller.ToggleDimmedBg(true);
+  controller.AddGraphicRaycasterAndCanvas(&deck.gameObject());
+  controller.AddGraphicRaycasterAndCanvas(&deck.gameObject());
+  controller.RemoveCanvasAndGraphicRaycaster(&deck.gameObject());
+  RunFrames();
+  EXPECT_EQ(HitAt(at), "Deck");
+  controller.RemoveCanvasAndGraphicRaycaster(&deck.gameObject());
+  RunFrames();
+  EXPECT_EQ(HitAt(at), "TutorialDim");
+}
+
 // The hand's tip lands on a UI control and on a world point at every window size.
 TEST_F(TutorialOverlayTest, TheHandLandsOnItsTargetAtEveryWindowSize) {
   FeedbackButton& play = Button("Play", {300, 600});
