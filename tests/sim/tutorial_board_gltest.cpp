@@ -21,8 +21,10 @@
 #include "game/board/dragging_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/screens/building_setup_panel.h"
+#include "game/screens/navigation_panel.h"
 #include "game/screens/screen_widgets.h"
 #include "game/tutorials/board_tutorials.h"
+#include "game/tutorials/enter_battle_tutorial.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
@@ -73,8 +75,8 @@ class TutorialBoardGl : public test::GlFixture {
     test::GlFixture::TearDown();
   }
   // A click with the mouse where the hand's tip is.
-  void ClickTheHand() {
-    const Vec2 tip = tutorials->handTarget().ScreenPoint().value_or(Vec2{});
+  void ClickTheHand() { ClickAt(tutorials->handTarget().ScreenPoint().value_or(Vec2{})); }
+  void ClickAt(Vec2 tip) {
     script.Press(tip).NextFrame().Release(tip);
     while (!script.finished()) RenderFrame();
     Render(0.5f);
@@ -132,6 +134,38 @@ TEST_F(TutorialBoardGl, TheHandLeadsTheFirstPiecesOntoTheBoard) {
   }
   Render(2);
   for (int cell : {1, 11}) EXPECT_TRUE(battle->board().GetCellData(cell)->Building()->IsFed()) << cell;
+}
+
+// In the menu on the tutorial level the screen dims and only the battle button,
+// lifted above the dim, takes a press; a second later the hand points at it.
+// With PG_SCREENSHOT_DIR set it writes tutorial-menu.png.
+TEST_F(TutorialBoardGl, TheMenuDimLeavesOnlyTheBattleButtonToPress) {
+  NavigationPanel& bar = *PanelController::GetPanel<NavigationPanel>();
+  Scene& scene = *bar.gameObject().scene();
+  FeedbackButton& button =
+      UiButton(scene, bar.gameObject(), "BattleButton", "Battle", Anchor::Bottom(), {560, 220}, {0, 300});
+  int presses = 0;
+  button.onClick.Subscribe([&] { ++presses; });
+  auto& enter = scene.CreateObject("ENTER_BATTLE_TUTORIAL", &tutorials->gameObject())
+                    .AddComponent<EnterBattleTutorial>();
+  enter.id = std::string(TutorialController::kEnterBattle);
+  enter.battleButton = button;
+  tutorials->tutorialLogic.push_back(&enter);
+  Render(1);
+  tutorials->BeginTutorial(TutorialController::kEnterBattle);
+  Render(1.6f);
+  SaveScreenshot("tutorial-menu.png");
+  EXPECT_TRUE(tutorials->dimShown());
+  ASSERT_TRUE(tutorials->handShown());
+  const Vec2 tip = *tutorials->handTarget().ScreenPoint();
+  ClickAt(tip + Vec2{0, 400});  // above the button: the dim takes it
+  ClickAt(tip - Vec2{200, 0});  // beside it
+  EXPECT_EQ(presses, 0);
+  ClickTheHand();
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(tutorials->IsTutorialCompleted(TutorialController::kEnterBattle));
+  EXPECT_FALSE(tutorials->dimShown());
+  EXPECT_FALSE(tutorials->handShown());
 }
 
 }  // namespace
