@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/render/camera_screen_mapping.h"
+#include "engine/ui/rect_transform.h"
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
@@ -29,6 +30,8 @@
 #include "game/progression/chest_index.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/building_setup_panel.h"
+#include "game/tutorials/tutorial_controller.h"
+#include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 #include "game/weapons/weapon.h"
 #include "sim/board_planner.h"
@@ -209,7 +212,29 @@ struct AutoPlayer::Impl {
     }
   }
 
+  // A running board tutorial: do what the hand shows (a drag loop from a piece
+  // to a cell, or the reroll it points at) until it points at the battle button.
+  void FollowTutorial() {
+    TutorialController* tutorials = TutorialController::Instance();
+    for (int moves = 0; tutorials && tutorials->IsInTutorial() && moves < kMaxMovesPerPhase; ++moves) {
+      const HandTarget& target = tutorials->handTarget();
+      const std::optional<Vec3> start = tutorials->handDragStart(), end = tutorials->handDragEnd();
+      if (start && end) {
+        Drag(start->xy(), end->xy());
+        WaitUntil([&] { return BoardSettled(); }, kSettleFrames, "the board to settle");
+        Frame();
+        continue;
+      }
+      const FeedbackButton* reroll = FindScreenButton(ScreenButton::SetupReroll);
+      const bool pointsAtReroll = reroll && target.control.TryGet() == reroll->GetComponent<RectTransform>();
+      if (!pointsAtReroll) return;
+      buttons.Reroll();
+      Frame();
+    }
+  }
+
   void Build() {
+    FollowTutorial();
     int rerolls = 0;
     for (int moves = 0; moves < kMaxMovesPerPhase; ++moves) {
       std::optional<BoardMove> move = PlanNextMove(battle.board(), Shop(), Coins(), kRerollReserve);

@@ -15,12 +15,16 @@
 #include "game/flow/game_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/building_setup_panel.h"
 #include "game/screens/navigation_panel.h"
 #include "game/screens/new_content_unlocked_panel.h"
 #include "game/screens/options_panel.h"
 #include "game/screens/upgrade_panel.h"
 #include "game/screens/upgrade_panel_card_item.h"
 #include "game/screens/upgrade_popup_panel.h"
+#include "game/tutorials/tutorial.h"
+#include "game/ui/feedback_button.h"
+#include "game/ui/panel_controller.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/ui/panel_controller.h"
 #include "game/ui/feedback_button.h"
@@ -110,7 +114,6 @@ void FlowButtons::LevelUpCard(const CardData& card) {
 }
 
 void FlowButtons::StartWave() {
-  CompleteBoardTutorial();
   Press(ScreenButton::SetupStartWave, [this] { battle_.game().StartWave(); });
   FeedbackButton* warning = OnScreen(ScreenButton::WarningStartWave);
   if (!warning) return;
@@ -150,20 +153,6 @@ bool FlowButtons::CollectNewCard() {
 
 void FlowButtons::ReturnToMainMenu() {
   Press(ScreenButton::RewardsContinue, [this] { battle_.game().ReturnToMainMenu(); });
-}
-
-// The board tutorials do not run yet (they only fix the shop's offers); a player
-// who follows one has completed it by the end of its setup phase, so the shop
-// moves on to the next one's offers and then to its own rolls.
-void FlowButtons::CompleteBoardTutorial() {
-  TutorialController* tutorials = TutorialController::Instance();
-  if (!tutorials) return;
-  for (std::string_view id :
-       {TutorialController::kLearnBasics, TutorialController::kFirstMerge, TutorialController::kSecondMerge})
-    if (!tutorials->IsTutorialCompleted(id)) {
-      tutorials->completedTutorials.emplace_back(id);
-      return;
-    }
 }
 
 }  // namespace pg

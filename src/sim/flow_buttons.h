@@ -64,7 +64,6 @@ class FlowButtons {
   FeedbackButton* OnScreen(ScreenButton which) const;
   void Press(ScreenButton which, const std::function<void()>& direct);
   void PressOnScreen(ScreenButton which, FeedbackButton& found);
-  void CompleteBoardTutorial();
 
   ScriptedBattle& battle_;
   ScriptedPointer& script_;

@@ -19,6 +19,11 @@ const IScreenToWorld* Pointer::mapping() const {
 
 bool Pointer::hasScreenToWorld() const { return mapping() != nullptr; }
 
+std::optional<Vec2> Pointer::WorldToScreen(Vec2 world) const {
+  if (const IScreenToWorld* m = mapping()) return m->WorldToScreen(world);
+  return std::nullopt;
+}
+
 Vec2 Pointer::ScreenToWorld(Vec2 screen) const {
   if (const IScreenToWorld* m = mapping()) return m->ScreenToWorld(screen);
   if (!warnedNoMapping_) {
@@ -26,11 +31,6 @@ Vec2 Pointer::ScreenToWorld(Vec2 screen) const {
     log::Warning("No camera mapping for the pointer; screen points are used as world points");
   }
   return screen;
-}
-
-std::optional<Vec2> Pointer::WorldToScreen(Vec2 world) const {
-  if (const IScreenToWorld* m = mapping()) return m->WorldToScreen(world);
-  return std::nullopt;
 }
 
 void Pointer::OnInput() {

@@ -10,6 +10,7 @@
 #include "engine/service/current_services.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -23,6 +24,16 @@ template <class T>
 T* Enabled(const GameObject& object) {
   T* c = object.GetComponent<T>();
   return c && c->enabled() ? c : nullptr;
+}
+
+// The first enabled one of several (a lift may add a canvas beside a disabled one).
+template <class T>
+T* FirstEnabled(const GameObject& object) {
+  std::vector<T*> all;
+  object.GetComponents(all);
+  for (T* c : all)
+    if (c->enabled()) return c;
+  return nullptr;
 }
 
 // The screen-aligned bounds of a rect under a map.
@@ -94,6 +105,8 @@ void Canvas::Collect(GameObject& object, int parent) {
   node.spriteMask = Enabled<SpriteMask>(object);
   node.layout = Enabled<LayoutGroup>(object);
   node.fitter = Enabled<ContentSizeFitter>(object);
+  node.nested = FirstEnabled<Canvas>(object);
+  node.raycaster = node.nested ? FirstEnabled<GraphicRaycaster>(object) : nullptr;
   node.parent = parent;
   nodes_.push_back(node);
   rect->canvas_ = this;
@@ -196,13 +209,34 @@ std::optional<Vec2> Canvas::ScreenToRoot(Vec2 screen) const {
   return pointer->ScreenToWorld(screen);
 }
 
-std::optional<UiHit> Canvas::Raycast(Vec2 point, const SpriteAtlas* atlas) const {
+bool Canvas::Lifted(int k) const {
+  const Canvas* nested = nodes_[static_cast<size_t>(k)].nested;
+  return k > 0 && nested && nested->overrideSorting;
+}
+
+void Canvas::SortLifted(std::vector<int>& lifted) const {
+  std::stable_sort(lifted.begin(), lifted.end(), [this](int a, int b) {
+    const Canvas* x = nodes_[static_cast<size_t>(a)].nested;
+    const Canvas* y = nodes_[static_cast<size_t>(b)].nested;
+    return x->sortingOrder < y->sortingOrder;
+  });
+}
+
+// The last hit node of [begin, end), or -1. With deferLifted, lifted subtrees the
+// walk reaches are skipped and listed instead.
+int Canvas::RaycastRange(int begin, int end, bool deferLifted, Vec2 point, const SpriteAtlas* atlas,
+                         std::vector<int>* lifted) const {
   int found = -1;
   const Affine2D rootMatrix = renderMode == RenderMode::ScreenSpace
                                   ? Affine2D::Scale({scaleFactor_, scaleFactor_})
                                   : Affine2D::FromWorld(transform());
-  for (int k = 0; k < static_cast<int>(nodes_.size());) {
+  for (int k = begin; k < end;) {
     const Node& node = nodes_[static_cast<size_t>(k)];
+    if (deferLifted && Lifted(k)) {
+      lifted->push_back(k);
+      k = node.end;
+      continue;
+    }
     if (node.group && !node.group->blocksRaycasts) {
       k = node.end;
       continue;
@@ -223,6 +257,19 @@ std::optional<UiHit> Canvas::Raycast(Vec2 point, const SpriteAtlas* atlas) const
     }
     if (inside && node.graphic && node.graphic->raycastTarget && node.graphic->HitTest(*local)) found = k;
     ++k;
+  }
+  return found;
+}
+
+std::optional<UiHit> Canvas::Raycast(Vec2 point, const SpriteAtlas* atlas) const {
+  if (nodes_.empty()) return std::nullopt;
+  std::vector<int> lifted;
+  int found = RaycastRange(0, static_cast<int>(nodes_.size()), true, point, atlas, &lifted);
+  SortLifted(lifted);
+  for (int k : lifted) {
+    if (!nodes_[static_cast<size_t>(k)].raycaster) continue;  // drawn above, but takes no pointer
+    if (int hit = RaycastRange(k, nodes_[static_cast<size_t>(k)].end, false, point, atlas, nullptr); hit >= 0)
+      found = hit;
   }
   if (found < 0) return std::nullopt;
   UiHit hit;
@@ -247,34 +294,47 @@ void Canvas::DrawTree(RenderContext& context, const Affine2D& rootToList) const 
                                   : Affine2D::FromWorld(transform());
   UiDrawContext ui;
   ui.render = &context;
-  for (int k = 0; k < static_cast<int>(nodes_.size());) {
-    const Node& node = nodes_[static_cast<size_t>(k)];
-    State s = node.parent < 0 ? State{context.alpha, std::nullopt} : states[static_cast<size_t>(node.parent)];
-    if (node.group) s.alpha *= node.group->groupAlpha();
-    if (s.alpha <= 0) {
-      k = node.end;  // faded out: nothing below it shows
-      continue;
-    }
-    const Affine2D m = rootToList * (node.rect ? node.rect->rootMatrix_ : rootMatrix);
-    const Rect rect = node.rect ? node.rect->rect_ : RootRect();
-    if (node.rectMask || node.spriteMask) {
-      const Rect bounds = Bounds(m, rect);
-      s.clip = s.clip ? s.clip->Intersect(bounds) : bounds;
-      if (s.clip->size.x <= 0 || s.clip->size.y <= 0) {
+  std::vector<int> lifted;
+  // Draws [begin, end); with `defer`, lifted subtrees are listed for later instead.
+  auto drawRange = [&](int begin, int end, bool defer) {
+    for (int k = begin; k < end;) {
+      const Node& node = nodes_[static_cast<size_t>(k)];
+      if (defer && Lifted(k)) {
+        lifted.push_back(k);
         k = node.end;
         continue;
       }
+      State s =
+          node.parent < 0 ? State{context.alpha, std::nullopt} : states[static_cast<size_t>(node.parent)];
+      if (node.group) s.alpha *= node.group->groupAlpha();
+      if (s.alpha <= 0) {
+        k = node.end;  // faded out: nothing below it shows
+        continue;
+      }
+      const Affine2D m = rootToList * (node.rect ? node.rect->rootMatrix_ : rootMatrix);
+      const Rect rect = node.rect ? node.rect->rect_ : RootRect();
+      if (node.rectMask || node.spriteMask) {
+        const Rect bounds = Bounds(m, rect);
+        s.clip = s.clip ? s.clip->Intersect(bounds) : bounds;
+        if (s.clip->size.x <= 0 || s.clip->size.y <= 0) {
+          k = node.end;
+          continue;
+        }
+      }
+      states[static_cast<size_t>(k)] = s;
+      if (node.graphic) {
+        ui.matrix = m;
+        ui.alpha = s.alpha;
+        ui.clip = s.clip;
+        ui.material = node.graphic->material.get();
+        node.graphic->DrawGraphic(ui);
+      }
+      ++k;
     }
-    states[static_cast<size_t>(k)] = s;
-    if (node.graphic) {
-      ui.matrix = m;
-      ui.alpha = s.alpha;
-      ui.clip = s.clip;
-      ui.material = node.graphic->material.get();
-      node.graphic->DrawGraphic(ui);
-    }
-    ++k;
-  }
+  };
+  drawRange(0, static_cast<int>(nodes_.size()), true);
+  SortLifted(lifted);
+  for (int k : lifted) drawRange(k, nodes_[static_cast<size_t>(k)].end, false);
 }
 
 void Canvas::Draw(RenderContext& context) const {

@@ -9,7 +9,10 @@
 // world, screen canvases in sortingOrder (higher on top). A world canvas is a
 // rectangle of its own RectTransform's size placed by its Transform in the world
 // and drawn by the cameras like any renderer (canvas units scaled by the Transform).
-// A Canvas inside another canvas's tree is only a part of that tree.
+// A Canvas inside another canvas's tree is only a part of that tree, unless it
+// overrides sorting: its subtree is then drawn after the rest of the tree (by
+// sortingOrder among such subtrees) and hit before it, and only when its object
+// also carries a GraphicRaycaster; without one, nothing in it takes the pointer.
 #include <optional>
 #include <vector>
 
@@ -23,6 +26,7 @@ namespace pg {
 
 class CanvasGroup;
 class ContentSizeFitter;
+class GraphicRaycaster;
 class Graphic;
 class LayoutGroup;
 class RectMask;
@@ -41,6 +45,7 @@ class Canvas : public ComponentOf<Canvas, Renderer> {
   enum class RenderMode { ScreenSpace, WorldSpace };
   RenderMode renderMode = RenderMode::ScreenSpace;
   CanvasScaler scaler;  // screen canvases
+  bool overrideSorting = false;  // nested canvases: lift the subtree above its tree
 
   // Screen pixels per canvas unit (1 for a world canvas).
   float scaleFactor() const { return scaleFactor_; }
@@ -81,6 +86,8 @@ class Canvas : public ComponentOf<Canvas, Renderer> {
     SpriteMask* spriteMask = nullptr;
     LayoutGroup* layout = nullptr;
     ContentSizeFitter* fitter = nullptr;
+    const Canvas* nested = nullptr;             // an enabled canvas on a node below the root
+    const GraphicRaycaster* raycaster = nullptr;  // an enabled raycaster on that node
     int parent = -1;
     int end = 0;  // one past the last node of its subtree
   };
@@ -88,6 +95,11 @@ class Canvas : public ComponentOf<Canvas, Renderer> {
   void Collect(GameObject& object, int parent);
   void LayoutTree(const UiLayoutContext& context);
   Rect RootRect() const;
+  bool Lifted(int k) const;
+  // The lifted subtrees met by a walk, in drawing order (lowest sortingOrder first).
+  void SortLifted(std::vector<int>& lifted) const;
+  int RaycastRange(int begin, int end, bool deferLifted, Vec2 point, const SpriteAtlas* atlas,
+                   std::vector<int>* lifted) const;
 
   std::vector<Node> nodes_;
   uint64_t nodesHierarchy_ = ~0ull, nodesStamp_ = 0;

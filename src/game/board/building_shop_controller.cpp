@@ -28,6 +28,12 @@ void BuildingShopController::OnInitialized() {
     subscribedBank_ = bank;
   }
   ShowRerollPrice();
+  // Board tutorials that start over start from their first offers.
+  if (TutorialController* tutorials = TutorialController::Instance())
+    tutorialsDropped_ = ScopedSubscription(tutorials->onBoardTutorialsDropped, [this] {
+      learnBasicIndex = 0;
+      firstmergeIndex = 0;
+    });
   OnCoinsChanged(CurrencyType::Coin);
 }
 

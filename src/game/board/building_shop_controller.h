@@ -93,6 +93,7 @@ class BuildingShopController final : public MonoSingleton<BuildingShopController
   void ShowRerollPrice() const;
 
   Transient<EventToken> coinsToken_;
+  Transient<ScopedSubscription> tutorialsDropped_;
   Transient<Ref<Component>> subscribedBank_;
 };
 

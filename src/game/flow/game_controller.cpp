@@ -25,6 +25,7 @@
 #include "game/save/saved_data_controller.h"
 #include "game/screens/battle_content_panel.h"
 #include "game/screens/in_game_general_panel.h"
+#include "game/tutorials/tutorial_controller.h"
 #include "game/ui/panel_controller.h"
 
 namespace pg {
@@ -228,6 +229,9 @@ void GameController::BattleLost() {
   const int kills = hud ? hud->currentEnemiesKilled : 0;
   log::Info(fmt::format("{} {} {} waveInd: {}", kills, total, waveCount, w), this);
   percentCompleted = LossShare(kills, total, w, waveCount);
+  // The next battle's board is empty: its board tutorials start over from the first.
+  if (currentLevelIndex == 0)
+    if (TutorialController* tutorials = TutorialController::Instance()) tutorials->DropBoardTutorials();
 
   if (AnalyticsController* analytics = AnalyticsController::Instance()) {
     analytics->OnLevelFinished(currentLevelIndex, false);

@@ -23,6 +23,7 @@
 #include "game/scene/particles_scene.h"
 #include "game/scene/projectile_pool_scene.h"
 #include "game/scene/screens_scene.h"
+#include "game/scene/tutorials_scene.h"
 #include "game/scene/startup_order.h"
 #include "game/scene/vfx_pool_scene.h"
 #include "game/scene/wall_scene.h"
@@ -97,6 +98,7 @@ void PlaceController(SceneParts& p, std::string_view, BoardController*) { AddBoa
 void PlaceController(SceneParts& p, std::string_view, BuildingShopController*) {
   AddBuildingShop(p.scene, p.root);
 }
+void PlaceController(SceneParts& p, std::string_view, TutorialController*) { AddTutorials(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, DraggingController*) { AddDragging(p.scene, p.root); }
 void PlaceController(SceneParts& p, std::string_view, EnemyWaveController*) {
   AddBattleField(p.scene, p.root);
@@ -143,7 +145,9 @@ GameObject& BuildGameScene(Scene& scene, const ContentDatabase* content) {
     env->camera = root.GetComponentInChildren<Camera>(true);
   if (auto* stage = root.GetComponentInChildren<GameBattleStage>(true)) AddBoardClearAway(*stage);
   AddParticles(scene, root);
-  AddScreens(scene, root, content);
+  GameObject& screens = AddScreens(scene, root, content);
+  if (auto* tutorials = root.GetComponentInChildren<TutorialController>(true))
+    AddTutorialOverlay(scene, screens, *tutorials);
 
   root.SetActive(true);
   return root;

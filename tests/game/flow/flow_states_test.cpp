@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flow_fixture.h"
+#include "common/recording_tutorial.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "game/effects/sound_controller.h"
@@ -57,6 +58,7 @@ class FlowStatesTest : public testing::FlowFixture {
     levels.levels = {&level_};
     Start(levels);
     Start(tutorials);
+    testing::AddRecordingTutorials(scene, tutorials, begun);
     sounds.recordRequests = true;
     sounds.assetsRoot = PG_SOURCE_DIR "/assets";  // the game's own clips
     Start(sounds);
@@ -104,6 +106,7 @@ class FlowStatesTest : public testing::FlowFixture {
   testing::RecordingBattleStage stage;
   LevelController& levels = Add<LevelController>("LevelController");
   TutorialController& tutorials = Add<TutorialController>("TutorialController");
+  std::vector<std::string> begun;
   SoundController& sounds = Add<SoundController>("SoundController");
   PanelController& panels = Add<PanelController>("PanelController");
 
@@ -189,18 +192,18 @@ TEST_F(FlowStatesTest, SetupBeginsTheFirstBoardTutorialNotDoneAndTheMenuQueuesTh
     SCOPED_TRACE(c.done.size());
     tutorials.completedTutorials = c.done;
     tutorials.completedTutorials.push_back("ENTER_BATTLE_TUTORIAL");
-    const size_t before = tutorials.begun().size();
+    const size_t before = begun.size();
     machine().SetState<IBuildingSetup>();
-    EXPECT_EQ(std::vector<std::string>(tutorials.begun().begin() + static_cast<long>(before), tutorials.begun().end()),
+    EXPECT_EQ(std::vector<std::string>(begun.begin() + static_cast<long>(before), begun.end()),
               c.begun);
     machine().SetState<IMenu>();
   }
   tutorials.completedTutorials.clear();
-  const size_t before = tutorials.begun().size();
+  const size_t before = begun.size();
   machine().SetState<IBuildingSetup>();
   machine().SetState<IMenu>();
   Frames(2);
-  EXPECT_EQ(std::vector<std::string>(tutorials.begun().begin() + static_cast<long>(before), tutorials.begun().end()),
+  EXPECT_EQ(std::vector<std::string>(begun.begin() + static_cast<long>(before), begun.end()),
             (std::vector<std::string>{"LEARN_BASICS_TUTORIAL", "ENTER_BATTLE_TUTORIAL"}));
 }
 
