@@ -212,29 +212,63 @@ struct AutoPlayer::Impl {
     }
   }
 
+  static TutorialController* Tutorials() { return TutorialController::Instance(); }
+  // A tutorial holds the screen: its dim or hand shows, or one is under way.
+  static bool TutorialRunning() {
+    const TutorialController* t = Tutorials();
+    return t && (t->IsInTutorial() || t->dimShown() || t->handShown());
+  }
+  // The control the hand points at (or at a part of it, such as a card's icon);
+  // under the dim only the lifted control counts.
+  static FeedbackButton* PointedControl() {
+    const TutorialController* t = Tutorials();
+    const RectTransform* rect = t && t->handShown() ? t->handTarget().control.TryGet() : nullptr;
+    for (Transform* at = rect ? &rect->transform() : nullptr; at; at = at->parent())
+      if (FeedbackButton* button = at->gameObject().GetComponent<FeedbackButton>())
+        return !t->dimShown() || t->IsLifted(&button->gameObject()) ? button : nullptr;
+    return nullptr;
+  }
+  static bool PointsAt(ScreenButton which) {
+    FeedbackButton* pointed = PointedControl();
+    return pointed && pointed == FindScreenButton(which);
+  }
+
   // A running board tutorial: do what the hand shows (a drag loop from a piece
-  // to a cell, or the reroll it points at) until it points at the battle button.
+  // to a cell, or the control it points at) until it points at the battle button,
+  // which StartWave presses. Between its steps the player waits for the hand.
   void FollowTutorial() {
-    TutorialController* tutorials = TutorialController::Instance();
-    for (int moves = 0; tutorials && tutorials->IsInTutorial() && moves < kMaxMovesPerPhase; ++moves) {
-      const HandTarget& target = tutorials->handTarget();
+    TutorialController* tutorials = Tutorials();
+    for (long waited = 0; tutorials && tutorials->IsInTutorial(); ++waited) {
+      if (waited >= kMaxPhaseFrames) throw Stuck{"the board tutorial's next step"};
       const std::optional<Vec3> start = tutorials->handDragStart(), end = tutorials->handDragEnd();
       if (start && end) {
         Drag(start->xy(), end->xy());
         WaitUntil([&] { return BoardSettled(); }, kSettleFrames, "the board to settle");
-        Frame();
-        continue;
+      } else if (PointsAt(ScreenButton::SetupStartWave)) {
+        return;
+      } else if (FeedbackButton* pointed = PointedControl()) {
+        buttons.PressControl(*pointed, "the control the tutorial's hand points at");
       }
-      const FeedbackButton* reroll = FindScreenButton(ScreenButton::SetupReroll);
-      const bool pointsAtReroll = reroll && target.control.TryGet() == reroll->GetComponent<RectTransform>();
-      if (!pointsAtReroll) return;
-      buttons.Reroll();
+      Frame();
+    }
+  }
+
+  // The menu's tutorials: press each control the hand points at until none runs;
+  // the battle button it may end on is left to StartBattle.
+  void FollowMenuTutorials() {
+    for (long waited = 0; TutorialRunning(); ++waited) {
+      if (waited >= kMaxPhaseFrames) throw Stuck{"the menu tutorial's next step"};
+      if (PointsAt(ScreenButton::HomeBattle)) return;
+      if (FeedbackButton* pointed = PointedControl())
+        buttons.PressControl(*pointed, "the control the tutorial's hand points at");
       Frame();
     }
   }
 
   void Build() {
     FollowTutorial();
+    // The tutorial's board is its own: the planner waits for the next setup.
+    if (TutorialRunning()) return;
     int rerolls = 0;
     for (int moves = 0; moves < kMaxMovesPerPhase; ++moves) {
       std::optional<BoardMove> move = PlanNextMove(battle.board(), Shop(), Coins(), kRerollReserve);
@@ -250,7 +284,9 @@ struct AutoPlayer::Impl {
     WaitUntil([&] { return Flow().IsIn<IMenu>(); }, kMaxPhaseFrames, "the menu");
     report.level = battle.game().currentLevelIndex;
     SettleMenu();
-    SpendGold();
+    FollowMenuTutorials();
+    // Under the enter-battle tutorial's dim only the battle button takes a press.
+    if (!TutorialRunning()) SpendGold();
     buttons.StartBattle();
     const LevelDataSO* level = LevelController::Instance()->GetCurrentLevel();
     report.waveCount = level ? static_cast<int>(level->waves.size()) : 0;
@@ -260,7 +296,8 @@ struct AutoPlayer::Impl {
       Build();
       // No weapon fed and nothing left to arm one with: the wave cannot start, and
       // the player starts the board again with the level's coins.
-      for (int resets = 0; !Armed() && resets < kMaxBoardResets && buttons.ResetBoard(); ++resets) {
+      for (int resets = 0; !TutorialRunning() && !Armed() && resets < kMaxBoardResets && buttons.ResetBoard();
+           ++resets) {
         WaitUntil([&] { return ReadyToBuild(); }, kMaxPhaseFrames, "building setup after a reset");
         Build();
       }

@@ -23,11 +23,9 @@
 #include "game/screens/upgrade_panel_card_item.h"
 #include "game/screens/upgrade_popup_panel.h"
 #include "game/tutorials/tutorial.h"
-#include "game/ui/feedback_button.h"
-#include "game/ui/panel_controller.h"
 #include "game/tutorials/tutorial_controller.h"
-#include "game/ui/panel_controller.h"
 #include "game/ui/feedback_button.h"
+#include "game/ui/panel_controller.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
@@ -46,8 +44,16 @@ void FlowButtons::Press(ScreenButton which, const std::function<void()>& direct)
 }
 
 void FlowButtons::PressOnScreen(ScreenButton which, FeedbackButton& found) {
+  PressOnScreen(std::string(ScreenButtonTitle(which)), found);
+}
+
+void FlowButtons::PressControl(FeedbackButton& control, const std::string& title) {
+  if (!battle_.engine().services().Find<UiModule>()) throw PressRefused(title + ": no UI to press it through");
+  PressOnScreen(title, control);
+}
+
+void FlowButtons::PressOnScreen(const std::string& title, FeedbackButton& found) {
   UiModule& ui = *battle_.engine().services().Find<UiModule>();
-  const std::string title(ScreenButtonTitle(which));
   Ref<FeedbackButton> button = found;
   // Its screen may still be fading in, as a person would wait for it.
   for (int waited = 0;; ++waited) {

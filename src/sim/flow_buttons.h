@@ -55,6 +55,10 @@ class FlowButtons {
   // Collects the newly unlocked card shown over the menu; whether one was shown.
   bool CollectNewCard();
 
+  // Presses the control as a finger does (a tutorial's lifted control); `title`
+  // names it in a refusal.
+  void PressControl(FeedbackButton& control, const std::string& title);
+
   // Presses taken on screen and taps replaced by their call, so far.
   int pressedOnScreen() const { return pressedOnScreen_; }
   int calledDirectly() const { return calledDirectly_; }
@@ -64,6 +68,7 @@ class FlowButtons {
   FeedbackButton* OnScreen(ScreenButton which) const;
   void Press(ScreenButton which, const std::function<void()>& direct);
   void PressOnScreen(ScreenButton which, FeedbackButton& found);
+  void PressOnScreen(const std::string& title, FeedbackButton& found);
 
   ScriptedBattle& battle_;
   ScriptedPointer& script_;

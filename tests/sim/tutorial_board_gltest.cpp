@@ -17,14 +17,10 @@
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
 #include "game/board/building.h"
-#include "game/board/building_shop_controller.h"
 #include "game/board/dragging_controller.h"
-#include "game/flow/game_controller.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/screens/navigation_panel.h"
-#include "game/screens/screen_widgets.h"
 #include "game/tutorials/board_tutorials.h"
-#include "game/tutorials/enter_battle_tutorial.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
@@ -48,21 +44,9 @@ class TutorialBoardGl : public test::GlFixture {
     battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
     engine->pointer().SetSource(&script);
     engine->pointer().SetScreenToWorld(&mapping);
-    // The setup screen's two buttons, as its screen will have them.
-    BuildingSetupPanel& setup = *PanelController::GetPanel<BuildingSetupPanel>();
-    Scene& scene = *setup.gameObject().scene();
-    setup.reRollButton =
-        UiButton(scene, setup.gameObject(), "Reroll", "Reroll", Anchor::Bottom(), {300, 150}, {-350, 140});
-    setup.battleButton =
-        UiButton(scene, setup.gameObject(), "Battle", "Battle", Anchor::Bottom(), {300, 150}, {350, 140});
-    // Bound as the setup screen binds them: the reroll to the shop, the battle to the wave.
-    setup.reRollButton->onClick.Subscribe([] { BuildingShopController::Instance()->ReRoll(); });
-    setup.battleButton->onClick.Subscribe([] { GameController::Instance()->StartWave(); });
     tutorials = TutorialController::Instance();
-    tutorial = &scene.CreateObject("LEARN_BASICS_TUTORIAL", &tutorials->gameObject())
-                    .AddComponent<LearnBasicsTutorial>();
-    tutorial->id = std::string(TutorialController::kLearnBasics);
-    tutorials->tutorialLogic.push_back(tutorial);
+    tutorial = tutorials->gameObject().GetComponentInChildren<LearnBasicsTutorial>(true);
+    ASSERT_NE(tutorial, nullptr);
   }
   void TearDown() override {
     if (engine) {
@@ -140,17 +124,9 @@ TEST_F(TutorialBoardGl, TheHandLeadsTheFirstPiecesOntoTheBoard) {
 // lifted above the dim, takes a press; a second later the hand points at it.
 // With PG_SCREENSHOT_DIR set it writes tutorial-menu.png.
 TEST_F(TutorialBoardGl, TheMenuDimLeavesOnlyTheBattleButtonToPress) {
-  NavigationPanel& bar = *PanelController::GetPanel<NavigationPanel>();
-  Scene& scene = *bar.gameObject().scene();
-  FeedbackButton& button =
-      UiButton(scene, bar.gameObject(), "BattleButton", "Battle", Anchor::Bottom(), {560, 220}, {0, 300});
+  FeedbackButton& button = *PanelController::GetPanel<NavigationPanel>()->battleButton;
   int presses = 0;
   button.onClick.Subscribe([&] { ++presses; });
-  auto& enter = scene.CreateObject("ENTER_BATTLE_TUTORIAL", &tutorials->gameObject())
-                    .AddComponent<EnterBattleTutorial>();
-  enter.id = std::string(TutorialController::kEnterBattle);
-  enter.battleButton = button;
-  tutorials->tutorialLogic.push_back(&enter);
   Render(1);
   tutorials->BeginTutorial(TutorialController::kEnterBattle);
   Render(1.6f);

@@ -9,10 +9,14 @@
 #include "game/flow/game_flow_state_machine.h"
 #include "game/flow/gameflow_state_properties_manager.h"
 #include "game/scene/scene_tutorial_board.h"
+#include "game/scene/scene_tutorial_menu.h"
 #include "game/screens/building_setup_panel.h"
 #include "game/screens/navigation_panel.h"
+#include "game/screens/upgrade_panel.h"
+#include "game/screens/upgrade_popup_panel.h"
 #include "game/tutorials/board_tutorials.h"
 #include "game/tutorials/enter_battle_tutorial.h"
+#include "game/tutorials/menu_tutorials.h"
 #include "game/tutorials/tutorial_controller.h"
 
 namespace pg {
@@ -41,6 +45,11 @@ void AddTutorialsFor(Scene& scene, GameObject& canvas, TutorialController& contr
   if (NavigationPanel* bar = FindPanel<NavigationPanel>(canvas); bar && bar->battleButton)
     AddTutorial<EnterBattleTutorial>(scene, parent, TutorialController::kEnterBattle).battleButton =
         bar->battleButton;
+  if (FindPanel<NavigationPanel>(canvas) && FindPanel<UpgradePanel>(canvas) && FindPanel<UpgradePopUpPanel>(canvas)) {
+    controller.menu = &parent.AddComponent<SceneTutorialMenu>();
+    AddTutorial<EquipWeaponTutorial>(scene, parent, TutorialController::kEquipWeapon);
+    AddTutorial<UpgradeWeaponTutorial>(scene, parent, TutorialController::kUpgradeWeapon);
+  }
   BuildingSetupPanel* setup = FindPanel<BuildingSetupPanel>(canvas);
   if (!setup || !setup->reRollButton || !setup->battleButton) return;
   auto buttons = [setup](BoardTutorial& tutorial) {
