@@ -256,13 +256,20 @@ struct AutoPlayer::Impl {
   // The menu's tutorials: press each control the hand points at until none runs;
   // the battle button it may end on is left to StartBattle.
   void FollowMenuTutorials() {
-    for (long waited = 0; TutorialRunning(); ++waited) {
+    bool followed = false;
+    // One tutorial may begin a frame or two after another ends.
+    for (long waited = 0, quiet = 0; quiet < kMenuQuietFrames; ++waited) {
       if (waited >= kMaxPhaseFrames) throw Stuck{"the menu tutorial's next step"};
+      quiet = TutorialRunning() ? 0 : quiet + 1;
       if (PointsAt(ScreenButton::HomeBattle)) return;
-      if (FeedbackButton* pointed = PointedControl())
+      if (FeedbackButton* pointed = PointedControl()) {
         buttons.PressControl(*pointed, "the control the tutorial's hand points at");
+        followed = true;
+      }
       Frame();
     }
+    // The last step leaves the deck screens open: the player goes home from them.
+    if (followed) buttons.LeaveDeckScreens();
   }
 
   void Build() {

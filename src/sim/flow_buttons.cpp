@@ -108,15 +108,29 @@ void FlowButtons::LevelUpCard(const CardData& card) {
   if (!item) throw PressRefused("the deck screen does not show the card " + card.id);
   PressOnScreen(ScreenButton::DeckCard, *item);
   if (FeedbackButton* levelUp = popup->levelUpButton.TryGet()) PressOnScreen(ScreenButton::CardLevelUp, *levelUp);
-  // The popup closes by its close button or a tap beside it: whichever a press reaches.
-  UiModule& ui = *battle_.engine().services().Find<UiModule>();
-  FeedbackButton* close = nullptr;
-  for (const Ref<FeedbackButton>& c : popup->closeButton)
-    if (FeedbackButton* b = c.TryGet(); b && !close && PressRefusal(ui, *b).empty()) close = b;
-  if (!close) throw PressRefused("the card popup shows no close control a press reaches");
-  PressOnScreen(ScreenButton::CardPopupClose, *close);
+  LeaveDeckScreens();
+}
+
+void FlowButtons::LeaveDeckScreens() {
+  FeedbackButton* home = OnScreen(ScreenButton::HomeBattle);
+  if (!home) return;
+  UpgradePopUpPanel* popup = PanelController::GetPanel<UpgradePopUpPanel>();
+  if (popup && popup->IsOpen()) {
+    // The popup closes by its close button or a tap beside it: whichever a press reaches.
+    UiModule& ui = *battle_.engine().services().Find<UiModule>();
+    FeedbackButton* close = nullptr;
+    for (int waited = 0; !close; ++waited) {
+      for (const Ref<FeedbackButton>& c : popup->closeButton)
+        if (FeedbackButton* b = c.TryGet(); b && !close && PressRefusal(ui, *b).empty()) close = b;
+      if (close) break;
+      if (waited >= kMaxWaitFrames) throw PressRefused("the card popup shows no close control a press reaches");
+      frame_();
+    }
+    PressOnScreen(ScreenButton::CardPopupClose, *close);
+  }
   // In the deck view the bar's battle button leads home.
-  PressOnScreen(ScreenButton::HomeBattle, *OnScreen(ScreenButton::HomeBattle));
+  const UpgradePanel* deck = PanelController::GetPanel<UpgradePanel>();
+  if (deck && deck->IsOpen()) PressOnScreen(ScreenButton::HomeBattle, *home);
 }
 
 void FlowButtons::StartWave() {

@@ -43,6 +43,8 @@ class FlowButtons {
   void UpgradeWall();
   // Levels the card up through the deck screen and its popup, then goes home.
   void LevelUpCard(const CardData& card);
+  // Closes the card popup and goes from the deck screen home, where they show.
+  void LeaveDeckScreens();
   // The setup screen's battle button; when its warning shows (an unfed weapon,
   // unspent coins), the warning's battle button too: the player starts anyway.
   void StartWave();

@@ -90,8 +90,10 @@ class TutorialBoardGl : public test::GlFixture {
 };
 
 TEST_F(TutorialBoardGl, TheHandLeadsTheFirstPiecesOntoTheBoard) {
-  battle->ChooseLevel(0);
-  tutorials->BeginTutorial(TutorialController::kLearnBasics);
+  // The enter-battle tutorial's hand on the navigation bar leads to the first setup.
+  for (int i = 0; i < 600 && !tutorials->handShown(); ++i) RenderFrame();
+  ClickTheHand();
+  for (int i = 0; i < 600 && tutorial->currentStep().empty(); ++i) RenderFrame();
   ASSERT_EQ(tutorial->currentStep(), "DragWeaponPipeStep");
   Render(0.8f);  // the hand pressed on the offer, on its way to the cell
   SaveScreenshot("tutorial-board.png");
@@ -127,9 +129,8 @@ TEST_F(TutorialBoardGl, TheMenuDimLeavesOnlyTheBattleButtonToPress) {
   FeedbackButton& button = *PanelController::GetPanel<NavigationPanel>()->battleButton;
   int presses = 0;
   button.onClick.Subscribe([&] { ++presses; });
-  Render(1);
-  tutorials->BeginTutorial(TutorialController::kEnterBattle);
-  Render(1.6f);
+  // The menu begins it on the tutorial level.
+  Render(2.6f);
   SaveScreenshot("tutorial-menu.png");
   EXPECT_TRUE(tutorials->dimShown());
   ASSERT_TRUE(tutorials->handShown());

@@ -24,10 +24,33 @@ bool MenuTutorial::BeginTutorial() {
     Abort("the menu screens");
     return false;
   }
+  StartRoutine(*this, BeginAfterOthers());
+  return true;
+}
+
+bool MenuTutorial::AnotherRunning() const {
+  const TutorialController* controller = Controller();
+  if (!controller) return false;
+  for (const Tutorial* t : controller->tutorialLogic)
+    if (const auto* other = dynamic_cast<const MenuTutorial*>(t); other && other != this && other->started_)
+      return true;
+  return false;
+}
+
+// Two menu tutorials due at one menu entry share one hand and one dim: the later
+// one waits for the earlier to finish, so neither is left without a hand.
+Routine MenuTutorial::BeginAfterOthers() {
+  if (AnotherRunning()) co_await WaitUntil([this] { return !AnotherRunning(); });
+  TutorialController* controller = Controller();
+  if (!controller || !Menu()) {
+    Abort("the menu screens");
+    co_return;
+  }
+  started_ = true;
+  controller->ToggleInTutorial(true);
   steps_ = Steps();
   controller->ToggleDimmedBg(true, this);
   StartRoutine(*this, RunStep(0));
-  return true;
 }
 
 Routine MenuTutorial::RunStep(size_t index) {
@@ -64,6 +87,8 @@ void MenuTutorial::Clicked() {
   StartRoutine(*this, RunStep(index + 1));
 }
 
+void MenuTutorial::OnAborted() { started_ = false; }
+
 void MenuTutorial::Unhook() {
   if (FeedbackButton* button = lifted_.TryGet()) {
     if (click_) button->onClick.Unsubscribe(click_);
@@ -77,6 +102,7 @@ void MenuTutorial::Unhook() {
 void MenuTutorial::FinishTutorial() {
   Unhook();
   running_ = std::nullopt;
+  started_ = false;
   if (TutorialController* controller = Controller()) {
     controller->ToggleDimmedBg(false, this);
     controller->RemoveTutorialHand(this);

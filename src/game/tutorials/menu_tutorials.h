@@ -6,6 +6,7 @@
 // - UpgradeWeaponTutorial: the deck button, a card that can level now (found
 //   when the tutorial starts), the popup's level-up button.
 // Each step waits stepDelay real milliseconds for the screen the click opened.
+// Begun while another menu tutorial runs, one waits for the other to finish.
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,13 +45,17 @@ class MenuTutorial : public Tutorial {
   virtual std::vector<Step> Steps() const = 0;
   TutorialMenu* Menu() const;
   void Unhook() override;
+  void OnAborted() override;
 
  private:
+  bool AnotherRunning() const;
+  Routine BeginAfterOthers();
   Routine RunStep(size_t index);
   void Clicked();
 
   Transient<std::vector<Step>> steps_;
   Transient<std::optional<size_t>> running_;
+  Transient<bool> started_ = false;
   Transient<Ref<FeedbackButton>> lifted_;
   Transient<EventToken> click_;
 };
