@@ -9,6 +9,7 @@
 #include "../progression/progression_fixture.h"
 #include "engine/log/log.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "game/content/building_data.h"
 #include "game/content/so_holder.h"
 #include "game/core/currency_type.h"
@@ -153,6 +154,41 @@ TEST_F(MenuTutorialsTest, UpgradeLeadsToACardThatCanLevelNow) {
   Wait();
   menu.levelUp->onClick.Subscribe([&] { menu.levelUp->onClick.Clear(); });  // the popup refreshes mid-click
   menu.levelUp->onClick.Raise();
+  EXPECT_TRUE(tutorials.IsTutorialCompleted(TutorialController::kUpgradeWeapon));
+}
+
+// Both due at one menu entry: the later one waits for the earlier to finish, so
+// the hand never leaves a running tutorial's control (the upgrade's level-up
+// click once hid it while the equip still waited for its card).
+TEST_F(MenuTutorialsTest, TwoDueTogetherRunOneAfterTheOther) {
+  const int pieces = 1000;
+  Cards({{"A", 1, 0, 0, true, 0}, {"B", 1, pieces, pieces, true, 1}, {"C", 1, 0, 0, false, -1},
+         {"D", 1, 0, 0, true, 3}},
+        100000);
+  auto& equip = Add<EquipWeaponTutorial>(TutorialController::kEquipWeapon);
+  auto& upgrade = Add<UpgradeWeaponTutorial>(TutorialController::kUpgradeWeapon);
+  tutorials.tutorialLogic = {&equip, &upgrade};
+  ASSERT_TRUE(equip.BeginTutorial());
+  ASSERT_TRUE(upgrade.BeginTutorial());
+  for (FeedbackButton* click : {menu.deck, menu.collection["C"], menu.equip}) {
+    Wait();
+    EXPECT_EQ(upgrade.currentStep(), "") << "waits for the equip tutorial";
+    ASSERT_TRUE(tutorials.IsLifted(&click->gameObject()));
+    click->onClick.Raise();
+  }
+  Wait();
+  menu.equipped["D"]->onClick.Raise();
+  ASSERT_TRUE(tutorials.IsTutorialCompleted(TutorialController::kEquipWeapon));
+  Wait();
+  EXPECT_EQ(upgrade.currentStep(), "OpenUpgradePanelStep");
+  EXPECT_TRUE(tutorials.dimShown());
+  EXPECT_TRUE(tutorials.IsInTutorial());
+  for (FeedbackButton* click : {menu.deck, menu.equipped["B"], menu.levelUp}) {
+    Wait();
+    ASSERT_TRUE(tutorials.IsLifted(&click->gameObject()));
+    EXPECT_EQ(tutorials.handTarget().control.TryGet(), click->GetComponent<RectTransform>()) << "the hand is on it";
+    click->onClick.Raise();
+  }
   EXPECT_TRUE(tutorials.IsTutorialCompleted(TutorialController::kUpgradeWeapon));
 }
 
