@@ -29,6 +29,7 @@
 #include "game/screens/upgrade_panel_card_item.h"
 #include "game/screens/upgrade_popup_panel.h"
 #include "game/ui/feedback_button.h"
+#include "game/tutorials/tutorial_controller.h"
 #include "game/ui/panel_controller.h"
 
 namespace pg {
@@ -47,7 +48,9 @@ class DeckWindowGl : public test::GlFixture {
     render->AddOverlay(*ui);
     mouse = std::make_unique<WindowPointerConnection>(*window, engine->pointer());
     scene = &engine->CreateScene("Game");
-    BuildGameScene(*scene, &testing::GameContent());
+    GameObject& root = BuildGameScene(*scene, &testing::GameContent());
+    // The deck's own behaviour, without the menu tutorials over it.
+    root.GetComponentInChildren<TutorialController>(true)->skipTutorials = true;
     RenderSeconds(1);
     cards = CardController::Instance();
     bank = CurrencyController::Instance();
