@@ -21,7 +21,7 @@
 #include "game/ui/panel_controller.h"
 #include "game/ui/simple_popup.h"
 #include "sim/autoplay_player.h"
-#include "sim/window_play_fixture.h"
+#include "common/window_play_fixture.h"
 
 namespace pg {
 namespace {
