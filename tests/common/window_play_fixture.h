@@ -50,11 +50,6 @@ class WindowPlayFixture : public GlFixture {
     GlFixture::TearDown();  // the engine flushes its saves into the folder before it goes
   }
 
-  // Frames drawn and read back, as many as `seconds` hold at 60 a second.
-  void RenderSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) RenderFrame();
-  }
-
   // Window pixels (origin top-left, y down) of a screen point (origin bottom-left).
   Vec2 ToWindow(Vec2 screen) const { return {screen.x, static_cast<float>(height) - screen.y}; }
   // The box a UI object is drawn in, screen pixels (origin bottom-left).
