@@ -92,7 +92,8 @@ class WindowPlayFixture : public GlFixture {
     window->PostMouseEvent(WindowPointerEvent::Kind::Down, from);
     battle->RunFrames(2);
     for (int i = 1; i <= moves; ++i) {
-      window->PostMouseEvent(WindowPointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / moves));
+      window->PostMouseEvent(WindowPointerEvent::Kind::Move,
+                             from + (to - from) * (static_cast<float>(i) / moves));
       battle->RunFrames(1);
     }
     battle->RunFrames(holdFrames);

@@ -24,7 +24,9 @@ namespace {
 
 class BattleHudGl : public test::WindowPlayFixture {
  protected:
-  static Rect ScreenRect(const GameObject& object) { return ScreenRectOf(*object.GetComponent<RectTransform>()); }
+  static Rect ScreenRect(const GameObject& object) {
+    return ScreenRectOf(*object.GetComponent<RectTransform>());
+  }
 };
 
 TEST_F(BattleHudGl, MidWaveTheHudShowsTheCountsOverTheFieldAndTakesNoPressOverTheBoard) {

@@ -82,8 +82,7 @@ void CurrencyPanel::HideCoinPanel() {
   // The coin counter's slide lives in the panel's sequence: a new one replaces it.
   panelSeq_.Kill();
   Sequence seq = tween::MakeSequence();
-  if (Tween counter = Slide(coinPanel, SlideAxis::X, kCoinCounterHiddenX, Ease::InBack);
-      counter.IsActive())
+  if (Tween counter = Slide(coinPanel, SlideAxis::X, kCoinCounterHiddenX, Ease::InBack); counter.IsActive())
     seq.Append(counter);
   seq.SetLink(gameObject());
   panelSeq_ = seq;

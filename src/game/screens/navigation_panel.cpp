@@ -123,7 +123,8 @@ void NavigationPanel::Animate(bool expanded) {
   }
   Sequence sequence = tween::MakeSequence();
   if (RectTransform* upper = upperPartRect.get())
-    sequence.Append(SlideAnchored(*upper, SlideAxis::Y, expanded ? upperPartExpandedPosY : upperPartCollapsedPosY,
+    sequence.Append(SlideAnchored(*upper, SlideAxis::Y,
+                                  expanded ? upperPartExpandedPosY : upperPartCollapsedPosY,
                                   animationDuration, Ease::OutBack));
   if (strip)
     sequence.Join(tween::To<float>([strip] { return strip->alpha; }, [strip](float a) { strip->alpha = a; },

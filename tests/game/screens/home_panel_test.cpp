@@ -2,8 +2,6 @@
 // enemy preview (inert copies, none when the level names no enemy), the timing of
 // its slide in, and a second tap while it slides out.
 #include "game/screens/home_panel.h"
-#include "game/screens/navigation_panel.h"
-#include "game/ui/panel_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +31,9 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/menu_state.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/navigation_panel.h"
 #include "game/ui/feedback_button.h"
+#include "game/ui/panel_controller.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {

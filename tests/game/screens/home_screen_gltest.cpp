@@ -20,8 +20,8 @@
 #include "game/progression/currency_controller.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/navigation_panel.h"
-#include "game/ui/panel_controller.h"
 #include "game/ui/feedback_button.h"
+#include "game/ui/panel_controller.h"
 
 namespace pg::test {
 namespace {

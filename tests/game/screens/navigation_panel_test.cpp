@@ -19,7 +19,9 @@ class NavigationPanelTest : public test::DeckFixture {
     nav->startBattle = [this] { ++battles; };
     RunFrames(40);  // the slide-in
   }
-  FeedbackButton* Button(const char* name) { return test::ComponentByName<FeedbackButton>(nav->gameObject(), name); }
+  FeedbackButton* Button(const char* name) {
+    return test::ComponentByName<FeedbackButton>(nav->gameObject(), name);
+  }
   bool IsOpen(Panel* panel) const { return panel && panel->isOpen; }
   int battles = 0;
 };

@@ -25,7 +25,9 @@ class SettingsPanelTest : public test::MenuScreensFixture {
  protected:
   SettingsPanel& Sheet() { return Screen<SettingsPanel>(); }
   FeedbackButton& Switch(const Ref<UiSlider>& slider) { return *slider->GetComponent<FeedbackButton>(); }
-  FeedbackButton& Named(const char* name) { return *test::ComponentByName<FeedbackButton>(Sheet().gameObject(), name); }
+  FeedbackButton& Named(const char* name) {
+    return *test::ComponentByName<FeedbackButton>(Sheet().gameObject(), name);
+  }
   void OpenSheet() {
     panels.OpenSinglePanel<SettingsPanel>();
     RunSeconds(0.6f);
