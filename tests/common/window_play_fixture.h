@@ -9,11 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
+#include "common/game_window_fixture.h"
 #include "engine/input/pointer.h"
-#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_pointer.h"
@@ -26,20 +23,14 @@
 
 namespace pg::test {
 
-class WindowPlayFixture : public GlFixture {
-  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
-
+class WindowPlayFixture : public GameWindowFixture {
  protected:
-  void SetUp() override {
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    GlFixture::SetUp();
-    if (HasFatalFailure()) return;
-    ui = std::make_unique<UiModule>(engine->services());  // before the scene: its canvas joins it
+  void BeforeTheScene() override {
+    ui = std::make_unique<UiModule>(engine->services());
     ui->SetResources(&render->font(), &render->atlas());
     render->AddOverlay(*ui);
     mouse = std::make_unique<WindowPointerConnection>(*window, engine->pointer());
     engine->pointer().SetScreenToWorld(&cameraMapping);
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
   }
   void TearDown() override {
     battle.reset();
@@ -47,7 +38,7 @@ class WindowPlayFixture : public GlFixture {
     if (engine) engine->pointer().SetScreenToWorld(nullptr);
     if (ui) render->RemoveOverlay(*ui);
     ui.reset();
-    GlFixture::TearDown();  // the engine flushes its saves into the folder before it goes
+    GameWindowFixture::TearDown();
   }
 
   // Window pixels (origin top-left, y down) of a screen point (origin bottom-left).
@@ -101,11 +92,9 @@ class WindowPlayFixture : public GlFixture {
     battle->RunFrames(2);
   }
 
-  ScopedLogCapture quiet;
   std::unique_ptr<UiModule> ui;
   std::unique_ptr<WindowPointerConnection> mouse;
   MainCameraScreenMapping cameraMapping;
-  std::unique_ptr<ScriptedBattle> battle;
 };
 
 }  // namespace pg::test
