@@ -24,7 +24,7 @@ std::string FormatBattleLine(int number, const BattleReport& r) {
 
 AutoplayOutcome RunAutoplay(Engine& engine, const ContentDatabase& content, const AutoplayOptions& options,
                             std::ostream& out) {
-  ScriptedBattle battle(engine, content);
+  ScriptedBattle battle(engine, content, ScriptedBattle::Tutorials::Run);
   AutoPlayer player(battle);
   AutoplayOutcome outcome;
   for (int i = 1; i <= options.battles; ++i) {

@@ -27,6 +27,7 @@
 #include "game/flow/level_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/scene/game_scene.h"
+#include "game/tutorials/tutorial_controller.h"
 #include "game/weapons/projectile_pool.h"
 #include "game/weapons/shooter_controller.h"
 #include "game/weapons/weapon.h"
@@ -60,10 +61,12 @@ const GameObject* BuildingTemplate(std::string_view id) {
 
 }  // namespace
 
-ScriptedBattle::ScriptedBattle(Engine& engine, const ContentDatabase& content)
+ScriptedBattle::ScriptedBattle(Engine& engine, const ContentDatabase& content, Tutorials tutorials)
     : engine_(engine), content_(content), scene_(engine.CreateScene("Game")) {
   engine_.SetActiveScene(scene_);
-  BuildGameScene(scene_, &content_);
+  GameObject& root = BuildGameScene(scene_, &content_);
+  if (auto* controller = root.GetComponentInChildren<TutorialController>(true))
+    controller->skipTutorials = tutorials == Tutorials::Skip;
   RunFrames();  // the start-up controller sets everything up and enters the menu
 }
 

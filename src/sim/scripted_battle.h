@@ -31,8 +31,12 @@ class ScriptedBattle {
  public:
   static constexpr float kFrame = 1.0f / 60;
 
+  // Whether the tutorials run as they do for a new player, or count as done (the
+  // scripted battles of tests that are not about them).
+  enum class Tutorials { Skip, Run };
+
   // Builds the game scene in a new scene of `engine` and runs its start-up frame.
-  ScriptedBattle(Engine& engine, const ContentDatabase& content);
+  ScriptedBattle(Engine& engine, const ContentDatabase& content, Tutorials tutorials = Tutorials::Skip);
   ScriptedBattle(const ScriptedBattle&) = delete;
   ScriptedBattle& operator=(const ScriptedBattle&) = delete;
 

@@ -45,6 +45,10 @@ void GlFixture::RenderFrame(float delta) {
   pixels_ = render->ReadPixels(&pw_, &ph_);
 }
 
+void GlFixture::RenderSeconds(float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) RenderFrame();
+}
+
 void GlFixture::SaveScreenshot(const std::string& name, float worldTop, float worldBottom) {
   const char* dir = std::getenv("PG_SCREENSHOT_DIR");
   if (!dir) return;

@@ -27,6 +27,8 @@ class GlFixture : public ::testing::Test {
   // Pixel under a world point seen by the main camera.
   Rgb PixelAtWorld(Vec2 world);
   void RenderFrame(float delta = 1.0f / 60);
+  // Frames of 1/60 s drawn and read back, as many as `seconds` hold.
+  void RenderSeconds(float seconds);
   // The scene's main camera at `at`, showing `orthographicSize` world units above
   // and below its centre over `background`.
   Camera& AddMainCamera(Scene& scene, Vec2 at, float orthographicSize, Color background);

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/content_fixture.h"
-#include "common/gl_fixture.h"
+#include "common/game_window_fixture.h"
 #include "common/scoped_data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -33,23 +33,6 @@ class SimBattleFixture : public ::testing::Test {
   std::unique_ptr<ScriptedBattle> battle;
 };
 
-class BattleGlFixture : public GlFixture {
-  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
-
- protected:
-  void SetUp() override {
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    GlFixture::SetUp();
-    if (HasFatalFailure()) return;
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
-  }
-  void TearDown() override {
-    battle.reset();
-    GlFixture::TearDown();  // the engine flushes its saves into the folder before it goes
-  }
-
-  ScopedLogCapture quiet;
-  std::unique_ptr<ScriptedBattle> battle;
-};
+using BattleGlFixture = GameWindowFixture;
 
 }  // namespace pg::test

@@ -6,15 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
-#include "engine/input/pointer.h"
-#include "engine/log/log.h"
+#include "common/window_play_fixture.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera_screen_mapping.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_world_point.h"
 #include "game/board/board_cell_data.h"
@@ -23,45 +18,15 @@
 #include "game/screens/currency_panel.h"
 #include "game/screens/wall_health_panel.h"
 #include "game/ui/panel_controller.h"
-#include "sim/scripted_battle.h"
 
 namespace pg {
 namespace {
 
-// The game's own wiring of a window: the UI module before the scene, the pointer
-// mapped through the main camera.
-class BattleHudGl : public test::GlFixture {
-  testing::ScopedDataFolder dataFolder_;
-
+class BattleHudGl : public test::WindowPlayFixture {
  protected:
-  void SetUp() override {
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    GlFixture::SetUp();
-    if (HasFatalFailure()) return;
-    ui = std::make_unique<UiModule>(engine->services());
-    ui->SetResources(&render->font(), &render->atlas());
-    render->AddOverlay(*ui);
-    engine->pointer().SetScreenToWorld(&mapping);
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
-  }
-  void TearDown() override {
-    battle.reset();
-    if (ui) render->RemoveOverlay(*ui);
-    ui.reset();
-    if (engine) engine->pointer().SetScreenToWorld(nullptr);
-    GlFixture::TearDown();
-  }
-  // The screen rectangle of a UI object, pixels with y up.
   static Rect ScreenRect(const GameObject& object) {
-    const RectTransform& r = *object.GetComponent<RectTransform>();
-    const Vec2 a = r.rootMatrix().Apply(r.rect().min), b = r.rootMatrix().Apply(r.rect().max());
-    return {a, b - a};
+    return ScreenRectOf(*object.GetComponent<RectTransform>());
   }
-
-  ScopedLogCapture quiet;
-  MainCameraScreenMapping mapping;
-  std::unique_ptr<UiModule> ui;
-  std::unique_ptr<ScriptedBattle> battle;
 };
 
 TEST_F(BattleHudGl, MidWaveTheHudShowsTheCountsOverTheFieldAndTakesNoPressOverTheBoard) {
@@ -97,7 +62,7 @@ TEST_F(BattleHudGl, MidWaveTheHudShowsTheCountsOverTheFieldAndTakesNoPressOverTh
 
   // The wall bar sits where the wall's fence shows, and reads its hit points.
   auto& wall = *PanelController::GetPanel<WallHealthPanel>();
-  const Vec2 fence = mapping.WorldToScreen(wall.fenceTransform->transform().position().xy());
+  const Vec2 fence = cameraMapping.WorldToScreen(wall.fenceTransform->transform().position().xy());
   const Rect bar = ScreenRect(wall.follower->gameObject());
   EXPECT_NEAR(bar.center().x, fence.x, 1);
   EXPECT_NEAR(bar.center().y, fence.y, 1);
@@ -115,13 +80,13 @@ TEST_F(BattleHudGl, MidWaveTheHudShowsTheCountsOverTheFieldAndTakesNoPressOverTh
   const std::optional<Vec2> iconWorld = UiWorldPoint(coinIcon);
   ASSERT_TRUE(iconWorld);
   const Rect icon = ScreenRect(coinIcon);
-  const Vec2 iconScreen = mapping.WorldToScreen(*iconWorld);
+  const Vec2 iconScreen = cameraMapping.WorldToScreen(*iconWorld);
   EXPECT_TRUE(icon.Contains(iconScreen));
 
   // Presses over the board go to the board, not to the HUD.
   const BoardController& board = battle->board();
   for (const auto& [id, cell] : board.boardCells) {
-    const Vec2 at = mapping.WorldToScreen(cell->Position());
+    const Vec2 at = cameraMapping.WorldToScreen(cell->Position());
     const std::optional<UiHit> hit = ui->Raycast(at);
     EXPECT_FALSE(hit) << "cell " << id << " is covered by " << hit->object->name();
   }

@@ -41,7 +41,7 @@ class TutorialBoardGl : public test::GlFixture {
     ui = std::make_unique<UiModule>(engine->services());
     ui->SetResources(&render->font(), &render->atlas());
     render->AddOverlay(*ui);
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
+    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent(), ScriptedBattle::Tutorials::Run);
     engine->pointer().SetSource(&script);
     engine->pointer().SetScreenToWorld(&mapping);
     tutorials = TutorialController::Instance();

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "common/window_play_fixture.h"
 #include "engine/input/pointer_event.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/ui_text.h"
@@ -21,7 +22,6 @@
 #include "game/ui/panel_controller.h"
 #include "game/ui/simple_popup.h"
 #include "sim/autoplay_player.h"
-#include "sim/window_play_fixture.h"
 
 namespace pg {
 namespace {

@@ -39,6 +39,7 @@ void RenderRegistry::Enter(Component& component, Kind kind, RenderSlot& slot) {
     registry->scene_ = scene;
   }
   registry->byObject_[&component.gameObject()].push_back({&component, kind});
+  if (kind == Kind::Camera) registry->cameraEntries_.push_back(static_cast<Camera*>(&component));
   ++registry->entries_;
   ++registry->version_;
   slot.registry_ = registry.get();
@@ -51,6 +52,7 @@ void RenderRegistry::Leave(Component& component, RenderSlot& slot) {
   auto it = registry->byObject_.find(&component.gameObject());
   if (it == registry->byObject_.end()) return;
   std::erase_if(it->second, [&](const Entry& e) { return e.component == &component; });
+  if (auto* camera = dynamic_cast<Camera*>(&component)) std::erase(registry->cameraEntries_, camera);
   if (it->second.empty()) registry->byObject_.erase(it);
   ++registry->version_;
   if (--registry->entries_ == 0) Registries().erase(registry->scene_);
@@ -62,6 +64,9 @@ const std::vector<RenderRegistry::Drawn>& RenderRegistry::renderers() {
 }
 
 const std::vector<Camera*>& RenderRegistry::cameras() {
+  // One camera needs no order: pooled renderers coming and going every frame
+  // then cost a camera lookup nothing.
+  if (cameraEntries_.size() <= 1) return cameraEntries_;
   Rebuild();
   return cameras_;
 }

@@ -71,6 +71,7 @@ class RenderRegistry {
   std::vector<Drawn> drawn_;
   std::vector<const AlphaGroup*> groups_;
   std::vector<Camera*> cameras_;
+  std::vector<Camera*> cameraEntries_;  // every camera entered, in no order
   std::vector<const AlphaGroup*> chain_;  // groups above the object being walked
 };
 

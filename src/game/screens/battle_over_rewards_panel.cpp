@@ -23,6 +23,7 @@
 #include "game/progression/chest_index.h"
 #include "game/screens/battle_over_reward_ui_item.h"
 #include "game/screens/screen_effect.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/feedback_button.h"
 
 namespace pg {
@@ -203,15 +204,7 @@ void BattleOverRewardsPanel::PlaySequence(bool isWin, float progression) {
     if (auto* rect = title->gameObject().GetComponent<RectTransform>()) {
       const RectTransform* target = titleEndTargetPosition.TryGet();
       const float endY = target ? target->anchoredPosition().y : 0;
-      Ref<RectTransform> moved = *rect;
-      seq.Insert(titleAt,
-                 tween::To<float>([moved] { return moved.TryGet() ? moved->anchoredPosition().y : 0; },
-                                  [moved](float y) {
-                                    if (RectTransform* r = moved.TryGet())
-                                      r->SetAnchoredPosition({r->anchoredPosition().x, y});
-                                  },
-                                  endY, M)
-                     .SetEase(Ease::InOutBack));
+      seq.Insert(titleAt, SlideAnchored(*rect, SlideAxis::Y, endY, M, Ease::InOutBack));
     }
   if (CanvasGroup* backdrop = (isWin ? winBackgroundGroup : loseBackgroundGroup).TryGet())
     seq.Insert(titleAt, Fade(*backdrop, 1, M));

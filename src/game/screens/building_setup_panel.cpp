@@ -17,6 +17,7 @@
 #include "game/screens/in_game_general_panel.h"
 #include "game/screens/start_battle_warning_panel.h"
 #include "game/screens/world_point_follower.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 #include "game/ui/simple_popup.h"
@@ -47,17 +48,6 @@ UiText* FirstChildLabel(const FeedbackButton& button) {
   for (Transform* child : button.gameObject().transform().children())
     if (auto* label = child->gameObject().GetComponentInChildren<UiText>(true)) return label;
   return nullptr;
-}
-
-Tween AnchoredY(RectTransform& rect, float end, float duration) {
-  Ref<RectTransform> ref = &rect;
-  return tween::To<float>([ref] { return ref ? ref->anchoredPosition().y : 0.0f; },
-                          [ref](float y) {
-                            if (RectTransform* r = ref.TryGet())
-                              r->SetAnchoredPosition({r->anchoredPosition().x, y});
-                          },
-                          end, duration)
-      .SetTarget(rect);
 }
 
 Tween ImageColor(UiImage& image, Color end, float duration) {
@@ -164,7 +154,7 @@ void BuildingSetupPanel::OpenTrash(int refund) {
   if (!icon) return;
   if (auto* rect = icon->gameObject().GetComponent<RectTransform>()) {
     tween::Kill(*rect);
-    AnchoredY(*rect, kTrashRaise, kTrashSeconds).SetEase(Ease::OutBack);
+    SlideAnchored(*rect, SlideAxis::Y, kTrashRaise, kTrashSeconds, Ease::OutBack);
   }
   tween::Kill(*icon);
   ImageColor(*icon, DefaultColor(PanelController::DefaultColors::Red), kTrashSeconds);
@@ -178,7 +168,7 @@ void BuildingSetupPanel::CloseTrash() {
   ImageColor(*icon, kWhite, kTrashSeconds);
   if (auto* rect = icon->gameObject().GetComponent<RectTransform>()) {
     tween::Kill(*rect);
-    AnchoredY(*rect, 0, kTrashSeconds).SetEase(Ease::OutBack);
+    SlideAnchored(*rect, SlideAxis::Y, 0, kTrashSeconds, Ease::OutBack);
   }
 }
 

@@ -8,34 +8,16 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/tov_log.h"
 #include "game/progression/currency_controller.h"
+#include "game/ui/anchored_slide.h"
 
 namespace pg {
 namespace {
 
-enum class Axis { X, Y };
-
-float& Along(Vec2& v, Axis axis) { return axis == Axis::X ? v.x : v.y; }
-
-// A slide of one coordinate of a block's anchored position, from wherever it stands.
-Tween SlideAnchored(const Ref<RectTransform>& block, Axis axis, float to, Ease ease) {
+// A slide of one coordinate of a block's anchored position, from wherever it stands;
+// none without the block.
+Tween Slide(const Ref<RectTransform>& block, SlideAxis axis, float to, Ease ease) {
   RectTransform* rect = block.TryGet();
-  if (!rect) return {};
-  return tween::To<float>(
-             [block, axis] {
-               const RectTransform* r = block.TryGet();
-               Vec2 p = r ? r->anchoredPosition() : Vec2{};
-               return Along(p, axis);
-             },
-             [block, axis](float v) {
-               if (RectTransform* r = block.TryGet()) {
-                 Vec2 p = r->anchoredPosition();
-                 Along(p, axis) = v;
-                 r->SetAnchoredPosition(p);
-               }
-             },
-             to, CurrencyPanel::kSlideTime)
-      .SetEase(ease)
-      .SetLink(rect->gameObject());
+  return rect ? SlideAnchored(*rect, axis, to, CurrencyPanel::kSlideTime, ease) : Tween{};
 }
 
 void PlaceAnchored(const Ref<RectTransform>& block, Vec2 at) {
@@ -84,11 +66,11 @@ void CurrencyPanel::FilterVisibleCurrencies(std::vector<CurrencyType> keep) {
   Sequence seq = tween::MakeSequence();
   const Ease in = Ease::OutBack, out = Ease::InBack;
   if (Tween bar =
-          SlideAnchored(mainMenuPanel, Axis::Y, gold ? kGoldBarShownY : kGoldBarHiddenY, gold ? in : out);
+          Slide(mainMenuPanel, SlideAxis::Y, gold ? kGoldBarShownY : kGoldBarHiddenY, gold ? in : out);
       bar.IsActive())
     seq.Append(bar);
   if (Tween counter =
-          SlideAnchored(coinPanel, Axis::X, gold ? kCoinCounterHiddenX : kCoinCounterShownX, gold ? out : in);
+          Slide(coinPanel, SlideAxis::X, gold ? kCoinCounterHiddenX : kCoinCounterShownX, gold ? out : in);
       counter.IsActive())
     seq.Insert(kCoinCounterDelay, counter);
   seq.SetLink(gameObject());
@@ -100,8 +82,7 @@ void CurrencyPanel::HideCoinPanel() {
   // The coin counter's slide lives in the panel's sequence: a new one replaces it.
   panelSeq_.Kill();
   Sequence seq = tween::MakeSequence();
-  if (Tween counter = SlideAnchored(coinPanel, Axis::X, kCoinCounterHiddenX, Ease::InBack);
-      counter.IsActive())
+  if (Tween counter = Slide(coinPanel, SlideAxis::X, kCoinCounterHiddenX, Ease::InBack); counter.IsActive())
     seq.Append(counter);
   seq.SetLink(gameObject());
   panelSeq_ = seq;

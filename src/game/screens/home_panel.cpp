@@ -17,6 +17,7 @@
 #include "game/content/prefab_holder.h"
 #include "game/progression/currency_controller.h"
 #include "game/screens/enemy_preview.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/feedback_button.h"
 
 namespace pg {
@@ -33,19 +34,12 @@ void SetText(const Ref<UiText>& label, std::string text) {
   if (UiText* l = label.TryGet()) l->SetText(std::move(text));
 }
 
-// A tween of a holder's anchored Y from `from` (applied at once) to `to`.
+// A slide of a holder's anchored Y from `from` (applied at once) to `to`; none without the holder.
 Tween SlideY(const Ref<RectTransform>& holder, float from, float to, float duration, Ease ease) {
-  if (RectTransform* r = holder.TryGet()) r->SetAnchoredPosition({r->anchoredPosition().x, from});
-  return tween::To<float>(
-             [holder] {
-               const RectTransform* r = holder.TryGet();
-               return r ? r->anchoredPosition().y : 0.0f;
-             },
-             [holder](float y) {
-               if (RectTransform* r = holder.TryGet()) r->SetAnchoredPosition({r->anchoredPosition().x, y});
-             },
-             to, duration)
-      .SetEase(ease);
+  RectTransform* r = holder.TryGet();
+  if (!r) return {};
+  PlaceAnchored(*r, SlideAxis::Y, from);
+  return SlideAnchored(*r, SlideAxis::Y, to, duration, ease);
 }
 
 Tween FadeGroup(const Ref<CanvasGroup>& group, float from, float to, float duration) {

@@ -6,11 +6,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
-#include "game/screens/anchored_tween.h"
 #include "game/screens/deck_strip.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/options_panel.h"
 #include "game/screens/upgrade_panel.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 
@@ -55,8 +55,8 @@ void NavigationPanel::Close(float /*animTime*/, bool /*animateFade*/) {
 void NavigationPanel::SlideTo(float posY, Ease ease, bool deactivateAtEnd) {
   RectTransform* rect = GetComponent<RectTransform>();
   if (!rect) return;
-  tween::Kill(rect->transform());
-  Tween slide = TweenAnchoredY(*rect, posY, 0.5f).SetEase(ease);
+  tween::Kill(*rect);
+  Tween slide = SlideAnchored(*rect, SlideAxis::Y, posY, 0.5f, ease);
   if (deactivateAtEnd) {
     Ref<GameObject> object = &gameObject();
     slide.OnComplete([object] {
@@ -123,16 +123,16 @@ void NavigationPanel::Animate(bool expanded) {
   }
   Sequence sequence = tween::MakeSequence();
   if (RectTransform* upper = upperPartRect.get())
-    sequence.Append(
-        TweenAnchoredY(*upper, expanded ? upperPartExpandedPosY : upperPartCollapsedPosY, animationDuration)
-            .SetEase(Ease::OutBack));
+    sequence.Append(SlideAnchored(*upper, SlideAxis::Y,
+                                  expanded ? upperPartExpandedPosY : upperPartCollapsedPosY,
+                                  animationDuration, Ease::OutBack));
   if (strip)
     sequence.Join(tween::To<float>([strip] { return strip->alpha; }, [strip](float a) { strip->alpha = a; },
                                    expanded ? 1.0f : 0.0f, animationDuration / 2));
   if (RectTransform* battle = battleButtonRect.get()) {
-    sequence.Join(TweenAnchoredY(*battle, expanded ? battleButtonExpandedPosY : battleButtonCollapsedPosY,
-                                 animationDuration)
-                      .SetEase(Ease::OutBack));
+    sequence.Join(SlideAnchored(*battle, SlideAxis::Y,
+                                expanded ? battleButtonExpandedPosY : battleButtonCollapsedPosY,
+                                animationDuration, Ease::OutBack));
     sequence.Join(tween::Scale(battle->transform(),
                                expanded ? battleButtonExpandedScale : battleButtonCollapsedScale,
                                animationDuration)

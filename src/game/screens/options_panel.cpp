@@ -3,8 +3,8 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/tov_log.h"
-#include "game/screens/anchored_slide.h"
 #include "game/screens/settings_panel.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 

@@ -84,6 +84,13 @@ Background& UiPanel(Scene& scene, GameObject& parent, std::string_view name, Anc
   return panel;
 }
 
+Background& UiBackingPanel(Scene& scene, GameObject& parent, std::string_view name, Anchor anchor, Vec2 size,
+                           Vec2 at, Color fill) {
+  Background& panel = UiPanel(scene, parent, name, anchor, size, at, fill);
+  panel.raycastTarget = false;
+  return panel;
+}
+
 FeedbackButton& UiButton(Scene& scene, GameObject& parent, std::string_view name, std::string label, Anchor anchor,
                          Vec2 size, Vec2 at, Color fill) {
   Background& face = UiPanel(scene, parent, name, anchor, size, at, fill);

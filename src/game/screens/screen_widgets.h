@@ -53,6 +53,9 @@ UiImage& UiSprite(Scene& scene, GameObject& parent, std::string_view name, std::
 // A rounded, outlined panel of `fill`.
 Background& UiPanel(Scene& scene, GameObject& parent, std::string_view name, Anchor anchor, Vec2 size, Vec2 at = {},
                     Color fill = screen_style::kPanel);
+// The same as a backing only: presses pass through it to what lies beneath.
+Background& UiBackingPanel(Scene& scene, GameObject& parent, std::string_view name, Anchor anchor, Vec2 size,
+                           Vec2 at = {}, Color fill = screen_style::kPanel);
 // A rounded button of `fill` with a centred label (empty: none), the shared press
 // feedback and a colour-tint disabled look.
 FeedbackButton& UiButton(Scene& scene, GameObject& parent, std::string_view name, std::string label, Anchor anchor,

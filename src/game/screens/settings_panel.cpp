@@ -6,7 +6,7 @@
 #include "engine/ui/ui_slider.h"
 #include "game/core/tov_log.h"
 #include "game/save/settings_controller.h"
-#include "game/screens/anchored_slide.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/panel_controller.h"
 
 #ifndef PG_PRIVACY_URL

@@ -16,11 +16,11 @@
 #include "game/effects/sound_controller.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
-#include "game/screens/anchored_tween.h"
 #include "game/screens/card_look.h"
 #include "game/screens/deck_strip.h"
 #include "game/screens/upgrade_panel.h"
 #include "game/screens/weapon_milestone_item.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/background.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
@@ -178,8 +178,8 @@ void UpgradePopUpPanel::ClosePanel() {
 void UpgradePopUpPanel::SlideHolder(float localY, float duration, bool in) {
   RectTransform* body = holder.get();
   if (!body) return;
-  tween::Kill(body->transform());
-  TweenAnchoredY(*body, localY, duration).SetEase(in ? Ease::OutBack : Ease::InOutBack);
+  tween::Kill(*body);
+  SlideAnchored(*body, SlideAxis::Y, localY, duration, in ? Ease::OutBack : Ease::InOutBack);
 }
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/anchored_slide.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/pop_effects.h"
 
@@ -13,40 +14,15 @@ void TakeOwnTarget(const Component& self, Ref<RectTransform>& target) {
   if (!target) target = self.gameObject().GetComponent<RectTransform>();
 }
 
-// Tweens one axis of the anchored position; the tween dies with the rect transform.
-Tween AnchoredAxis(RectTransform& rt, int axis, float end, float duration) {
-  Ref<RectTransform> ref = &rt;
-  return tween::To<float>(
-             [ref, axis] {
-               const RectTransform* r = ref.TryGet();
-               return r ? (axis == 0 ? r->anchoredPosition().x : r->anchoredPosition().y) : 0.0f;
-             },
-             [ref, axis](float v) {
-               if (RectTransform* r = ref.TryGet()) {
-                 Vec2 p = r->anchoredPosition();
-                 (axis == 0 ? p.x : p.y) = v;
-                 r->SetAnchoredPosition(p);
-               }
-             },
-             end, duration)
-      .SetTarget(rt);
-}
-
-void SetAnchoredAxis(RectTransform& rt, int axis, float v) {
-  Vec2 p = rt.anchoredPosition();
-  (axis == 0 ? p.x : p.y) = v;
-  rt.SetAnchoredPosition(p);
-}
-
 }  // namespace
 
 void InfiniteMoveImage::StartMoving() {
   TakeOwnTarget(*this, target);
   RectTransform* rt = target.TryGet();
   if (!rt) return;
-  SetAnchoredAxis(*rt, 0, xRange.x);
+  PlaceAnchored(*rt, SlideAxis::X, xRange.x);
   Ref<InfiniteMoveImage> self = this;
-  moveTweener_ = AnchoredAxis(*rt, 0, xRange.y, moveSpeed).SetEase(Ease::InOutSine).OnComplete([self] {
+  moveTweener_ = SlideAnchored(*rt, SlideAxis::X, xRange.y, moveSpeed, Ease::InOutSine).OnComplete([self] {
     InfiniteMoveImage* me = self.TryGet();
     if (!me) return;
     me->delayedCall_ = tween::DelayedCall(
@@ -54,7 +30,7 @@ void InfiniteMoveImage::StartMoving() {
         [self] {
           InfiniteMoveImage* again = self.TryGet();
           if (!again) return;
-          if (RectTransform* r = again->target.TryGet()) SetAnchoredAxis(*r, 0, again->xRange.x);
+          if (RectTransform* r = again->target.TryGet()) PlaceAnchored(*r, SlideAxis::X, again->xRange.x);
           again->StartMoving();
         },
         true);
@@ -123,8 +99,9 @@ void InfiniteYBounce::StartMotion() {
   RectTransform* rt = target.TryGet();
   if (!rt) return;
   bounceTweener_.Kill();
-  SetAnchoredAxis(*rt, 1, startY);
-  bounceTweener_ = AnchoredAxis(*rt, 1, targetY, bounceDuration).SetEase(Ease::InQuad).SetLoops(-1, LoopType::Yoyo);
+  PlaceAnchored(*rt, SlideAxis::Y, startY);
+  bounceTweener_ =
+      SlideAnchored(*rt, SlideAxis::Y, targetY, bounceDuration, Ease::InQuad).SetLoops(-1, LoopType::Yoyo);
 }
 
 void InfiniteYBounce::StopMotion() {

@@ -97,9 +97,6 @@ class BoardViewGl : public test::GlFixture {
     b.OnDestinationReached();
     return b;
   }
-  void RenderSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
-  }
   Vec2 At(int cell) const { return board->GetCellData(cell)->SimplePosition(); }
 
   ScopedLogCapture quiet;

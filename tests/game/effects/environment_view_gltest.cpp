@@ -27,9 +27,6 @@ class EnvironmentViewGl : public test::GlFixture {
     root.SetActive(true);
     env->Init();
   }
-  void RenderSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
-  }
   void ExpectFieldAndColumn(float columnY) {
     const Color c = env->camera->backgroundColor;
     const test::Rgb field{static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),

@@ -56,9 +56,6 @@ class WallViewGl : public test::GlFixture {
     wall->Init();
     game.gameFlowStateMachine()->SetState<IBattle>();
   }
-  void RenderSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
-  }
   // Writes the band of the frame around the wall (the field's width, world y 1.5 to
   // 10.5), so the picture shows the wall rather than the empty field around it.
   void Save(const char* name) { SaveScreenshot(name, 10.5f, 1.5f); }

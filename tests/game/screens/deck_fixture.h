@@ -21,6 +21,7 @@
 #include "game/screens/upgrade_panel_card_item.h"
 #include "game/screens/upgrade_popup_panel.h"
 #include "game/ui/feedback_button.h"
+#include "game/tutorials/tutorial_controller.h"
 #include "game/ui/panel_controller.h"
 
 namespace pg::test {
@@ -28,7 +29,9 @@ namespace pg::test {
 class DeckFixture : public ::testing::Test {
  protected:
   DeckFixture() {
-    BuildGameScene(scene, &testing::GameContent());
+    GameObject& root = BuildGameScene(scene, &testing::GameContent());
+    // The deck's own behaviour, without the menu tutorials over it.
+    root.GetComponentInChildren<TutorialController>(true)->skipTutorials = true;
     RunFrames(2);
     cards = CardController::Instance();
     bank = CurrencyController::Instance();

@@ -7,21 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
-#include "engine/log/log.h"
+#include "common/window_play_fixture.h"
 #include "engine/object/game_object.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/window_pointer.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_text.h"
 #include "game/progression/card_controller.h"
 #include "game/progression/currency_controller.h"
-#include "game/scene/game_scene.h"
 #include "game/screens/deck_strip.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/navigation_panel.h"
@@ -34,20 +26,11 @@
 namespace pg {
 namespace {
 
-class DeckWindowGl : public test::GlFixture {
-  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
-
+class DeckWindowGl : public test::WindowPlayFixture {
  protected:
   void SetUp() override {
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    test::GlFixture::SetUp();
+    test::WindowPlayFixture::SetUp();
     if (HasFatalFailure()) return;
-    ui = std::make_unique<UiModule>(engine->services());
-    ui->SetResources(&render->font(), &render->atlas());
-    render->AddOverlay(*ui);
-    mouse = std::make_unique<WindowPointerConnection>(*window, engine->pointer());
-    scene = &engine->CreateScene("Game");
-    BuildGameScene(*scene, &testing::GameContent());
     RenderSeconds(1);
     cards = CardController::Instance();
     bank = CurrencyController::Instance();
@@ -55,35 +38,15 @@ class DeckWindowGl : public test::GlFixture {
     deck = PanelController::GetPanel<UpgradePanel>();
     popup = PanelController::GetPanel<UpgradePopUpPanel>();
   }
-  void TearDown() override {
-    mouse.reset();
-    if (ui) render->RemoveOverlay(*ui);
-    if (scene) engine->UnloadScene(*scene);
-    ui.reset();
-    test::GlFixture::TearDown();
-  }
-  void RenderSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
-  }
-  // A press and release at the centre of the object's rect, as the window reports them.
-  void Click(const GameObject& target) {
-    const RectTransform* rect = target.GetComponent<RectTransform>();
-    ASSERT_NE(rect, nullptr) << target.name();
-    const Vec2 screen = rect->rootMatrix().Apply(rect->rect().center());
-    const Vec2 at{screen.x, static_cast<float>(Screen::height()) - screen.y};
-    window->PostMouseEvent(WindowPointerEvent::Kind::Down, at);
-    RenderFrame();
-    window->PostMouseEvent(WindowPointerEvent::Kind::Up, at);
+  // A click on the centre of the object, then the time the screens' slides and pop-ins take.
+  void ClickAndSettle(const GameObject& target) {
+    Click(target);
     RenderSeconds(0.6f);
   }
-  void Click(const Component& target) { Click(target.gameObject()); }
+  void ClickAndSettle(const Component& target) { ClickAndSettle(target.gameObject()); }
   const CardData& Card(const std::string& id) const { return *cards->GetWeaponCardData(id); }
   int Gold() const { return bank->GetAmount(CurrencyType::Gold); }
 
-  ScopedLogCapture quiet;
-  std::unique_ptr<UiModule> ui;
-  std::unique_ptr<WindowPointerConnection> mouse;
-  Scene* scene = nullptr;
   CardController* cards = nullptr;
   CurrencyController* bank = nullptr;
   NavigationPanel* nav = nullptr;
@@ -102,7 +65,7 @@ TEST_F(DeckWindowGl, LevelUpAndReplaceACardWithTheMouseAndSeeItInTheStrip) {
   bank->OverrideAmount(50, CurrencyType::Gold, false);
   RenderFrame();
 
-  Click(*nav->deckBtnTransform);
+  ClickAndSettle(*nav->deckBtnTransform);
   ASSERT_TRUE(deck->isOpen);
   EXPECT_FALSE(PanelController::GetPanel<HomePanel>()->isOpen);
   SaveScreenshot("deck-screen.png");
@@ -110,13 +73,13 @@ TEST_F(DeckWindowGl, LevelUpAndReplaceACardWithTheMouseAndSeeItInTheStrip) {
   UpgradePanelCardUIItem& boomber = *deck->equippedCards[1];
   ASSERT_EQ(boomber.cardData, &Card("Boomber"));
   EXPECT_TRUE(boomber.greenUpgradeNotificationDot->activeInHierarchy());
-  Click(boomber);
+  ClickAndSettle(boomber);
   ASSERT_TRUE(popup->isOpen);
   EXPECT_EQ(popup->cardData, &Card("Boomber"));
   EXPECT_EQ(popup->currentDamageText->text(), "24");
   SaveScreenshot("card-popup.png");
 
-  Click(*popup->levelUpButton);
+  ClickAndSettle(*popup->levelUpButton);
   EXPECT_EQ(Gold(), 40);  // level 3 costs 10 gold and 10 pieces
   EXPECT_EQ(Card("Boomber").level, 3);
   EXPECT_EQ(Card("Boomber").unusedPieces, 2);
@@ -124,22 +87,22 @@ TEST_F(DeckWindowGl, LevelUpAndReplaceACardWithTheMouseAndSeeItInTheStrip) {
   EXPECT_EQ(popup->currentDamageText->text(), "29");
   EXPECT_EQ(boomber.levelText->text(), "Lvl 3");
 
-  Click(*popup->closeButton.back());
+  ClickAndSettle(*popup->closeButton.back());
   EXPECT_FALSE(popup->isOpen);
   UpgradePanelCardUIItem* incoming = nullptr;
   for (const auto& item : deck->cardsInCollection)
     if (item->cardData == &Card("Boomerang Bopper")) incoming = item.get();
   ASSERT_NE(incoming, nullptr);
-  Click(*incoming);
+  ClickAndSettle(*incoming);
   ASSERT_TRUE(popup->isOpen);
-  Click(*popup->equipButton);
+  ClickAndSettle(*popup->equipButton);
   ASSERT_TRUE(deck->InReplaceMode());
-  Click(*deck->equippedCards[2]);  // Sizzle Beam's slot
+  ClickAndSettle(*deck->equippedCards[2]);  // Sizzle Beam's slot
   EXPECT_FALSE(deck->InReplaceMode());
   EXPECT_EQ(Card("Boomerang Bopper").equippedPosition, 2);
   EXPECT_FALSE(Card("Sizzle Beam").isEquipped);
 
-  Click(*nav->battleButton);  // in the deck view it goes home
+  ClickAndSettle(*nav->battleButton);  // in the deck view it goes home
   EXPECT_FALSE(deck->isOpen);
   EXPECT_TRUE(PanelController::GetPanel<HomePanel>()->isOpen);
   EXPECT_FLOAT_EQ(nav->weaponHolderCanvasGroup->alpha, 1);

@@ -2,8 +2,6 @@
 // enemy preview (inert copies, none when the level names no enemy), the timing of
 // its slide in, and a second tap while it slides out.
 #include "game/screens/home_panel.h"
-#include "game/screens/navigation_panel.h"
-#include "game/ui/panel_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "common/content_fixture.h"
+#include "common/find_by_name.h"
 #include "common/scoped_data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
@@ -32,7 +31,9 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/menu_state.h"
 #include "game/progression/currency_controller.h"
+#include "game/screens/navigation_panel.h"
 #include "game/ui/feedback_button.h"
+#include "game/ui/panel_controller.h"
 #include "sim/scripted_battle.h"
 
 namespace pg {
@@ -73,15 +74,9 @@ class HomePanelTest : public ::testing::Test {
   }
   // On the home screen or on the navigation bar below it (the battle, home and deck buttons).
   GameObject* FindOnHome(const std::string& name) const {
-    if (GameObject* found = Find(home->gameObject(), name)) return found;
+    if (GameObject* found = test::FindByName(home->gameObject(), name)) return found;
     NavigationPanel* bar = PanelController::GetPanel<NavigationPanel>();
-    return bar ? Find(bar->gameObject(), name) : nullptr;
-  }
-  static GameObject* Find(GameObject& under, const std::string& name) {
-    if (under.name() == name) return &under;
-    for (Transform* t : under.transform().children())
-      if (GameObject* found = Find(t->gameObject(), name)) return found;
-    return nullptr;
+    return bar ? test::FindByName(bar->gameObject(), name) : nullptr;
   }
   GameObject& Named(const std::string& name) const {
     if (GameObject* found = FindOnHome(name)) return *found;

@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
-#include "engine/log/log.h"
+#include "common/find_by_name.h"
+#include "common/window_play_fixture.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/window_pointer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_text.h"
 #include "game/flow/building_setup_state.h"
 #include "game/flow/game_controller.h"
@@ -24,9 +20,8 @@
 #include "game/progression/currency_controller.h"
 #include "game/screens/home_panel.h"
 #include "game/screens/navigation_panel.h"
-#include "game/ui/panel_controller.h"
 #include "game/ui/feedback_button.h"
-#include "sim/scripted_battle.h"
+#include "game/ui/panel_controller.h"
 
 namespace pg::test {
 namespace {
@@ -38,70 +33,33 @@ struct ScreenRect {
   }
 };
 
-class HomeScreenGl : public GlFixture {
-  testing::ScopedDataFolder dataFolder_;  // outlives the engine, which flushes into it
-
+class HomeScreenGl : public WindowPlayFixture {
  protected:
   void SetUp() override {
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    GlFixture::SetUp();
+    WindowPlayFixture::SetUp();
     if (HasFatalFailure()) return;
-    ui = std::make_unique<UiModule>(engine->services());
-    ui->SetResources(&render->font(), &render->atlas());
-    render->AddOverlay(*ui);
-    mouse = std::make_unique<WindowPointerConnection>(*window, engine->pointer());
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
     home = battle->scene().FindObjectOfType<HomePanel>(true);
     RenderSeconds(1.5f);  // the slide in and the backdrop's move are over
   }
-  void TearDown() override {
-    mouse.reset();
-    if (battle) engine->UnloadScene(battle->scene());  // the canvas leaves the UI module first
-    battle.reset();
-    if (ui) render->RemoveOverlay(*ui);
-    ui.reset();
-    GlFixture::TearDown();
-  }
-  void RenderSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
-  }
   // On the home screen or on the navigation bar below it (the battle, home and deck buttons).
   GameObject* FindOnHome(const std::string& name) const {
-    if (GameObject* found = Find(home->gameObject(), name)) return found;
+    if (GameObject* found = FindByName(home->gameObject(), name)) return found;
     NavigationPanel* bar = PanelController::GetPanel<NavigationPanel>();
-    return bar ? Find(bar->gameObject(), name) : nullptr;
-  }
-  static GameObject* Find(GameObject& under, const std::string& name) {
-    if (under.name() == name) return &under;
-    for (Transform* t : under.transform().children())
-      if (GameObject* found = Find(t->gameObject(), name)) return found;
-    return nullptr;
+    return bar ? FindByName(bar->gameObject(), name) : nullptr;
   }
   // Window pixels, y down.
   ScreenRect RectOf(const std::string& name) {
     GameObject* object = FindOnHome(name);
     EXPECT_NE(object, nullptr) << name;
     if (!object) return {};
-    const RectTransform& r = *object->GetComponent<RectTransform>();
-    const Vec2 a = r.rootMatrix().Apply(r.rect().min), b = r.rootMatrix().Apply(r.rect().max());
-    const float h = static_cast<float>(Screen::height());
-    return {{std::min(a.x, b.x), h - std::max(a.y, b.y)}, {std::max(a.x, b.x), h - std::min(a.y, b.y)}};
+    const Rect r = ScreenRectOf(*object->GetComponent<RectTransform>());
+    return {ToWindow({r.min.x, r.max().y}), ToWindow({r.max().x, r.min.y})};
   }
   Vec2 CentreOf(const std::string& name) {
     const ScreenRect r = RectOf(name);
     return (r.min + r.max) * 0.5f;
   }
-  void Click(Vec2 at) {
-    window->PostMouseEvent(WindowPointerEvent::Kind::Down, at);
-    RenderFrame();
-    window->PostMouseEvent(WindowPointerEvent::Kind::Up, at);
-    for (int i = 0; i < 3; ++i) RenderFrame();
-  }
 
-  ScopedLogCapture quiet;
-  std::unique_ptr<UiModule> ui;
-  std::unique_ptr<WindowPointerConnection> mouse;
-  std::unique_ptr<ScriptedBattle> battle;
   HomePanel* home = nullptr;
 };
 

@@ -66,14 +66,6 @@ class MenuScreensFixture : public UiFixture {
     EXPECT_NE(panel, nullptr);
     return *panel;
   }
-  // The first object of that name below `root`, depth first, or null.
-  static GameObject* Find(GameObject& root, std::string_view name) {
-    for (Transform* child : root.transform().children()) {
-      if (child->gameObject().name() == name) return &child->gameObject();
-      if (GameObject* found = Find(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-  }
   // A tap on the middle of a UI object, played in the next frame.
   void Tap(const Component& target) {
     ui.UpdateLayout();

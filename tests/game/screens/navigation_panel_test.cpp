@@ -2,6 +2,7 @@
 // the strip's cards and its empty slots.
 #include <gtest/gtest.h>
 
+#include "common/find_by_name.h"
 #include "deck_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -19,10 +20,7 @@ class NavigationPanelTest : public test::DeckFixture {
     RunFrames(40);  // the slide-in
   }
   FeedbackButton* Button(const char* name) {
-    for (FeedbackButton* b : nav->gameObject().GetComponentsInChildren<FeedbackButton>(true))
-      if (b->gameObject().name() == name) return b;
-    ADD_FAILURE() << name;
-    return nullptr;
+    return test::ComponentByName<FeedbackButton>(nav->gameObject(), name);
   }
   bool IsOpen(Panel* panel) const { return panel && panel->isOpen; }
   int battles = 0;

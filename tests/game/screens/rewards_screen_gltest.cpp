@@ -9,56 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
-#include "engine/log/log.h"
+#include "common/window_play_fixture.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_module.h"
 #include "engine/ui/ui_text.h"
 #include "game/enemies/wall_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/screens/battle_over_rewards_panel.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
-#include "sim/scripted_battle.h"
 
 namespace pg {
 namespace {
 
-// A rect's box in screen pixels (y up), from its corners.
-Rect OnScreen(const RectTransform& rect) {
-  const Rect local = rect.rect();
-  const Affine2D& m = rect.rootMatrix();
-  const Vec2 a = m.Apply(local.min), b = m.Apply(local.max());
-  const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-  return {lo, hi - lo};
-}
-
-// The whole game scene in a window with the UI module drawn over it.
-class RewardsScreenGl : public test::GlFixture {
-  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
-
+class RewardsScreenGl : public test::WindowPlayFixture {
  protected:
-  void SetUp() override {
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    GlFixture::SetUp();
-    if (HasFatalFailure()) return;
-    ui = std::make_unique<UiModule>(engine->services());  // before the scene: its canvas finds it
-    ui->SetResources(&render->font(), &render->atlas());
-    render->AddOverlay(*ui);
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
-  }
-  void TearDown() override {
-    battle.reset();
-    if (ui) render->RemoveOverlay(*ui);
-    ui.reset();
-    GlFixture::TearDown();
-  }
-
   static BattleOverRewardsPanel& Screen() { return *PanelController::GetPanel<BattleOverRewardsPanel>(); }
 
   void PlayUntilContinue() {
@@ -77,10 +44,10 @@ class RewardsScreenGl : public test::GlFixture {
       Rect box;
     };
     const std::vector<Block> blocks{
-        {"title", OnScreen(*s.titlePanel->gameObject().GetComponent<RectTransform>())},
-        {"chest", OnScreen(*s.chestPanel->GetComponent<RectTransform>())},
-        {"loot", OnScreen(*s.lootPanel->gameObject().GetComponent<RectTransform>())},
-        {"button", OnScreen(*s.nextButton->gameObject().GetComponent<RectTransform>())},
+        {"title", ScreenRectOf(*s.titlePanel->gameObject().GetComponent<RectTransform>())},
+        {"chest", ScreenRectOf(*s.chestPanel->GetComponent<RectTransform>())},
+        {"loot", ScreenRectOf(*s.lootPanel->gameObject().GetComponent<RectTransform>())},
+        {"button", ScreenRectOf(*s.nextButton->gameObject().GetComponent<RectTransform>())},
     };
     const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
     for (size_t i = 0; i < blocks.size(); ++i) {
@@ -97,15 +64,11 @@ class RewardsScreenGl : public test::GlFixture {
     for (const UiText* text : s.gameObject().GetComponentsInChildren<UiText>())
       EXPECT_GE(text->fontSize() * scale, 18) << text->gameObject().name();
     // The continue button's green face at its centre.
-    const Vec2 button = OnScreen(*s.continueBtn->gameObject().GetComponent<RectTransform>()).center();
+    const Vec2 button = ScreenRectOf(*s.continueBtn->gameObject().GetComponent<RectTransform>()).center();
     const test::Rgb p = PixelAt(static_cast<int>(button.x), height - static_cast<int>(button.y) + 30);
     EXPECT_GT(p.g, p.r) << "the button is green";
     EXPECT_GT(p.g, p.b);
   }
-
-  ScopedLogCapture quiet;
-  std::unique_ptr<UiModule> ui;
-  std::unique_ptr<ScriptedBattle> battle;
 };
 
 TEST_F(RewardsScreenGl, AfterALossTheChestOfTheShareReachedOpensAboveTheLoot) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/find_by_name.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/ui_image.h"
@@ -25,9 +26,7 @@ class SettingsPanelTest : public test::MenuScreensFixture {
   SettingsPanel& Sheet() { return Screen<SettingsPanel>(); }
   FeedbackButton& Switch(const Ref<UiSlider>& slider) { return *slider->GetComponent<FeedbackButton>(); }
   FeedbackButton& Named(const char* name) {
-    GameObject* object = Find(Sheet().gameObject(), name);
-    EXPECT_NE(object, nullptr) << name;
-    return *object->GetComponent<FeedbackButton>();
+    return *test::ComponentByName<FeedbackButton>(Sheet().gameObject(), name);
   }
   void OpenSheet() {
     panels.OpenSinglePanel<SettingsPanel>();

@@ -11,16 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/content_fixture.h"
-#include "common/gl_fixture.h"
-#include "common/scoped_data_folder.h"
-#include "engine/input/pointer.h"
-#include "engine/log/log.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/window_pointer.h"
-#include "engine/render/camera_screen_mapping.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_module.h"
+#include "common/window_play_fixture.h"
 #include "engine/ui/ui_text.h"
 #include "game/board/board_cell_data.h"
 #include "game/board/board_controller.h"
@@ -34,25 +25,15 @@
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 #include "game/ui/simple_popup.h"
-#include "sim/scripted_battle.h"
 
 namespace pg {
 namespace {
 
-class SetupScreenGl : public test::GlFixture {
-  testing::ScopedDataFolder dataFolder_;  // first in, last out: it outlives the engine
-
+class SetupScreenGl : public test::WindowPlayFixture {
  protected:
   void SetUp() override {
-    options.spritesFolder = PG_ASSETS_DIR "/sprites";
-    test::GlFixture::SetUp();
+    test::WindowPlayFixture::SetUp();
     if (HasFatalFailure()) return;
-    ui = std::make_unique<UiModule>(engine->services());  // before the scene: its canvas finds it
-    ui->SetResources(&render->font(), &render->atlas());
-    render->AddOverlay(*ui);
-    mouse = std::make_unique<WindowPointerConnection>(*window, engine->pointer());
-    engine->pointer().SetScreenToWorld(&mapping);
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
     // The board tutorials lock the setup screen's buttons; these tests press them.
     TutorialController* tutorials = TutorialController::Instance();
     ASSERT_NE(tutorials, nullptr);
@@ -64,40 +45,11 @@ class SetupScreenGl : public test::GlFixture {
     ASSERT_NE(setup, nullptr);
     RenderSeconds(0.5f);
   }
-  void TearDown() override {
-    battle.reset();
-    mouse.reset();
-    if (engine) engine->pointer().SetScreenToWorld(nullptr);
-    if (ui) render->RemoveOverlay(*ui);
-    ui.reset();
-    test::GlFixture::TearDown();
-  }
-  void RenderSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RenderFrame();
-  }
-  // A click of the window's mouse on the middle of a UI object.
-  void Click(const Component& widget) {
-    const RectTransform& r = *widget.gameObject().GetComponent<RectTransform>();
-    const Vec2 screen = r.rootMatrix().Apply(r.rect().center());  // pixels, y up
-    const Vec2 at{screen.x, static_cast<float>(Screen::height()) - screen.y};
-    window->PostMouseEvent(WindowPointerEvent::Kind::Move, at);
-    RenderFrame();
-    window->PostMouseEvent(WindowPointerEvent::Kind::Down, at);
-    RenderFrame();
-    window->PostMouseEvent(WindowPointerEvent::Kind::Up, at);
-    RenderFrame();
-    RenderFrame();  // the release reaches the button in the frame after it is pumped
-  }
   static int Coins() { return CurrencyController::Instance()->GetAmount(CurrencyType::Coin); }
   static std::string RerollPrice(const BuildingSetupPanel& panel) {
     return panel.reRollButton->gameObject().GetComponentInChildren<UiText>(true)->text();
   }
 
-  ScopedLogCapture quiet;
-  std::unique_ptr<UiModule> ui;
-  std::unique_ptr<WindowPointerConnection> mouse;
-  MainCameraScreenMapping mapping;
-  std::unique_ptr<ScriptedBattle> battle;
   BuildingSetupPanel* setup = nullptr;
 };
 
@@ -129,17 +81,10 @@ TEST_F(SetupScreenGl, TheBoardTakesDragsThroughTheSetupScreen) {
   Building* offer = BuildingShopController::Instance()->currentBuildings[0].building.get();
   ASSERT_NE(offer, nullptr);
   const int coins = Coins();
-  auto windowPoint = [](Vec2 yUp) { return Vec2{yUp.x, static_cast<float>(Screen::height()) - yUp.y}; };
-  const Vec2 from = windowPoint(mapping.WorldToScreen(offer->transform().position().xy()));
-  const Vec2 to = windowPoint(mapping.WorldToScreen(battle->board().GetCellData(11)->SimplePosition()) -
-                              Vec2{0, DraggingController::Instance()->fingerOffset});
-  window->PostMouseEvent(WindowPointerEvent::Kind::Down, from);
-  RenderFrame();
-  for (int i = 1; i <= 26; ++i) {
-    window->PostMouseEvent(WindowPointerEvent::Kind::Move, from + (to - from) * std::min(1.0f, i / 20.0f));
-    RenderFrame();
-  }
-  window->PostMouseEvent(WindowPointerEvent::Kind::Up, to);
+  const Vec2 from = WindowPointOfWorld(offer->transform().position().xy());
+  const Vec2 to = WindowPointOfWorld(battle->board().GetCellData(11)->SimplePosition()) +
+                  Vec2{0, DraggingController::Instance()->fingerOffset};
+  Drag(from, to, 20, 6);
   RenderSeconds(0.5f);
   EXPECT_EQ(battle->board().GetCellData(11)->Building(), offer);
   EXPECT_EQ(Coins(), coins - offer->Cost());

@@ -46,27 +46,20 @@ std::optional<int> FirstWaveEnemies() {
   return level->Waves().front().totalEnemies;
 }
 
-Background& Flat(Scene& scene, GameObject& parent, const char* name, Anchor anchor, Vec2 size, Vec2 at,
-                 Color fill) {
-  Background& panel = UiPanel(scene, parent, name, anchor, size, at, fill);
-  panel.raycastTarget = false;
-  return panel;
-}
-
 void AddBattleContent(ScreenParts& parts) {
   Scene& scene = parts.scene;
   BattleContentPanel& hud = AddPanelObject<BattleContentPanel>(parts, "BattleContentPanel");
   GameObject& panel = hud.gameObject();
 
-  Background& counter = Flat(scene, panel, "EnemyCounter", Anchor::Point({0, 1}), kEnemyCounterSize,
-                             kEnemyCounterAt, style::kPanel);
+  Background& counter = UiBackingPanel(scene, panel, "EnemyCounter", Anchor::Point({0, 1}), kEnemyCounterSize,
+                                       kEnemyCounterAt, style::kPanel);
   UiSprite(scene, counter.gameObject(), "EnemyIcon", "ui_enemy_icon", Anchor::Point({0, 0.5f}), {92, 92},
            {58, 0});
   hud.enemyNumberText = &UiLabel(scene, counter.gameObject(), "EnemyNumber", "0", style::kBodySize,
                                  Anchor::Point({0, 0.5f}), {110, kEnemyCounterSize.y}, {163, 0});
 
-  Background& banner =
-      Flat(scene, panel, "WaveInfo", Anchor::Top(), kWaveBannerSize, {0, kWaveBannerY}, kBannerFill);
+  Background& banner = UiBackingPanel(scene, panel, "WaveInfo", Anchor::Top(), kWaveBannerSize,
+                                      {0, kWaveBannerY}, kBannerFill);
   banner.SetEnableShadow(true);
   banner.SetShadowSize(14);
   banner.SetShadowColor({0, 0, 0, 0.35f});
@@ -86,7 +79,7 @@ UiSlider& AddBar(Scene& scene, GameObject& parent, const char* name, Color fill)
   RectTransform& box = UiFill(scene, parent, name);
   UiSlider& slider = box.gameObject().AddComponent<UiSlider>();
   slider.interactable = false;
-  Background& fillPanel = Flat(scene, box.gameObject(), "Fill", Anchor::Fill(), {}, {}, fill);
+  Background& fillPanel = UiBackingPanel(scene, box.gameObject(), "Fill", Anchor::Fill(), {}, {}, fill);
   fillPanel.SetRadiusUniform(kWallBarSize.y / 2);
   fillPanel.SetEnableOutline(false);
   RectTransform& fillRect = *fillPanel.gameObject().GetComponent<RectTransform>();
@@ -103,7 +96,7 @@ void AddWallHealth(ScreenParts& parts) {
 
   RectTransform& follower = UiBox(scene, panel, "OnTheFence", Anchor::Centre(), kWallBarSize);
   wall.follower = &follower;
-  Background& back = Flat(scene, follower.gameObject(), "Back", Anchor::Fill(), {}, {}, kBarBack);
+  Background& back = UiBackingPanel(scene, follower.gameObject(), "Back", Anchor::Fill(), {}, {}, kBarBack);
   back.gameObject().GetComponent<RectTransform>()->Stretch(-6, -6, -6, -6);
   back.SetRadiusUniform(kWallBarSize.y / 2 + 6);
   back.SetOutlineUniform(6);

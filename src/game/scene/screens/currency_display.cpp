@@ -43,13 +43,6 @@ CurrencyItem AddItem(Scene& scene, GameObject& pill, Vec2 size, CurrencyType typ
   return {type, &icon.gameObject(), &text, &pill};
 }
 
-Background& AddPill(Scene& scene, GameObject& parent, const char* name, Anchor anchor, Vec2 size,
-                    Vec2 at = {}) {
-  Background& pill = UiPanel(scene, parent, name, anchor, size, at);
-  pill.raycastTarget = false;
-  return pill;
-}
-
 }  // namespace
 
 void AddCurrencyDisplay(ScreenParts& parts) {
@@ -59,8 +52,8 @@ void AddCurrencyDisplay(ScreenParts& parts) {
 
   RectTransform& goldBar = UiBox(scene, panelObject, "GoldBar", Anchor::Top(), kGoldBarSize);
   goldBar.SetPivot({0.5f, 1});
-  Background& goldPill = AddPill(scene, goldBar.gameObject(), "GoldPill", Anchor::Top(), kGoldPillSize,
-                                 {0, -kGoldPillTop - kGoldPillSize.y / 2});
+  Background& goldPill = UiBackingPanel(scene, goldBar.gameObject(), "GoldPill", Anchor::Top(), kGoldPillSize,
+                                        {0, -kGoldPillTop - kGoldPillSize.y / 2});
   panel.items.push_back(AddItem(scene, goldPill.gameObject(), kGoldPillSize, CurrencyType::Gold, "icon_gold",
                                 kGoldIconFallback));
   panel.mainMenuPanel = &goldBar;
@@ -71,7 +64,7 @@ void AddCurrencyDisplay(ScreenParts& parts) {
   RectTransform& coinCounter =
       UiBox(scene, holder.gameObject(), "CoinCounter", Anchor::Centre(), kCoinCounterSize);
   coinCounter.SetPivot({0, 0.5f});
-  Background& coinPill = AddPill(scene, coinCounter.gameObject(), "CoinPill", Anchor::Fill(), {});
+  Background& coinPill = UiBackingPanel(scene, coinCounter.gameObject(), "CoinPill", Anchor::Fill(), {});
   coinPill.gameObject().GetComponent<RectTransform>()->Stretch();
   panel.items.push_back(AddItem(scene, coinPill.gameObject(), kCoinCounterSize, CurrencyType::Coin,
                                 "icon_coin", kCoinIconFallback));

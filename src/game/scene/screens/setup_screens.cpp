@@ -112,8 +112,7 @@ SimplePopup& Popup(ScreenParts& parts, GameObject& parent, const std::string& na
 void AddHeader(ScreenParts& parts) {
   InGameGeneralPanel& header = AddPanelObject<InGameGeneralPanel>(parts, "InGameGeneralPanel");
   GameObject& panel = header.gameObject();
-  Background& pill = UiPanel(parts.scene, panel, "WavePill", Anchor::Top(), {520, 130}, {0, kHeaderY});
-  pill.raycastTarget = false;
+  Background& pill = UiBackingPanel(parts.scene, panel, "WavePill", Anchor::Top(), {520, 130}, {0, kHeaderY});
   header.waveNumberText = &UiLabel(parts.scene, pill.gameObject(), "WaveNumber", "Wave 1/1", style::kBodySize,
                                    Anchor::Fill(), {});
   header.waveNumberText->gameObject().GetComponent<RectTransform>()->Stretch();
@@ -166,9 +165,8 @@ void AddSetupPanel(ScreenParts& parts, const SetupScreenLinks& links) {
   setup.reRollButton = &reroll;
 
   // The coin balance at the top left, level with the header's wave pill.
-  Background& coins = UiPanel(scene, panel, "Coins", Anchor::Point({0, 1}), kCoinPill,
-                              {kSidePad + kCoinPill.x / 2, kHeaderY});
-  coins.raycastTarget = false;
+  Background& coins = UiBackingPanel(scene, panel, "Coins", Anchor::Point({0, 1}), kCoinPill,
+                                     {kSidePad + kCoinPill.x / 2, kHeaderY});
   UiSprite(scene, coins.gameObject(), "Icon", "coin", Anchor::Point({0, 0.5f}), {96, 96}, {64, 0});
   setup.currencyText =
       &UiLabel(scene, coins.gameObject(), "Amount", "0", style::kBodySize, Anchor::Point({0, 0.5f}),

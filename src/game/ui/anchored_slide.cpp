@@ -1,4 +1,4 @@
-#include "game/screens/anchored_slide.h"
+#include "game/ui/anchored_slide.h"
 
 #include "engine/object/ref.h"
 #include "engine/ui/rect_transform.h"
@@ -20,16 +20,18 @@ Tween SlideAnchored(RectTransform& rect, SlideAxis axis, float to, float duratio
                return Along(p, axis);
              },
              [ref, axis](float v) {
-               if (RectTransform* r = ref.TryGet()) {
-                 Vec2 p = r->anchoredPosition();
-                 Along(p, axis) = v;
-                 r->SetAnchoredPosition(p);
-               }
+               if (RectTransform* r = ref.TryGet()) PlaceAnchored(*r, axis, v);
              },
              to, duration)
       .SetEase(ease)
       .SetTarget(rect)
       .SetLink(rect.gameObject());
+}
+
+void PlaceAnchored(RectTransform& rect, SlideAxis axis, float at) {
+  Vec2 p = rect.anchoredPosition();
+  Along(p, axis) = at;
+  rect.SetAnchoredPosition(p);
 }
 
 }  // namespace pg
