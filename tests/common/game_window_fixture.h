@@ -22,7 +22,7 @@ class GameWindowFixture : public GlFixture {
     GlFixture::SetUp();
     if (HasFatalFailure()) return;
     BeforeTheScene();
-    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent());
+    battle = std::make_unique<ScriptedBattle>(*engine, testing::GameContent(), tutorials);
   }
   void TearDown() override {
     battle.reset();
@@ -33,6 +33,7 @@ class GameWindowFixture : public GlFixture {
   virtual void BeforeTheScene() {}
 
   ScopedLogCapture quiet;
+  ScriptedBattle::Tutorials tutorials = ScriptedBattle::Tutorials::Skip;  // set before SetUp
   std::unique_ptr<ScriptedBattle> battle;
 };
 

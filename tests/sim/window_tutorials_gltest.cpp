@@ -26,13 +26,14 @@
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
 #include "sim/autoplay_player.h"
-#include "sim/window_play_fixture.h"
+#include "common/window_play_fixture.h"
 
 namespace pg {
 namespace {
 
 class WindowTutorialsGl : public test::WindowPlayFixture {
  protected:
+  WindowTutorialsGl() { tutorials = ScriptedBattle::Tutorials::Run; }
   void PostToWindow(const PointerEvent& e) {
     const auto kind = e.kind == PointerEvent::Kind::Press  ? WindowPointerEvent::Kind::Down
                       : e.kind == PointerEvent::Kind::Move ? WindowPointerEvent::Kind::Move
@@ -170,7 +171,7 @@ TEST_F(WindowTutorialsGl, EveryTutorialIsPlayedByFollowingTheHandAndStaysDoneAft
   engine->NotifyPause(true);
   battle.reset();
   Engine again(7);
-  ScriptedBattle restarted(again, testing::GameContent());
+  ScriptedBattle restarted(again, testing::GameContent(), ScriptedBattle::Tutorials::Run);
   ASSERT_TRUE(restarted.RunUntil([&] { return restarted.InMenu(); }, 600));
   restarted.RunFrames(120);
   for (std::string_view id : kEveryTutorial) EXPECT_TRUE(Tutorials().IsTutorialCompleted(id)) << id;
