@@ -80,6 +80,17 @@ TEST(AutoplayTest, TheSameSeedInFreshFoldersPlaysTheSameBattles) {
       << first.lines;
 }
 
+// On the tutorial level every setup runs a board tutorial and the player does
+// only what its hand shows: whatever the seed, the waves cannot beat that board.
+TEST(AutoplayTest, FollowingTheTutorialsHandWinsTheTutorialLevelWhateverTheSeed) {
+  AutoplayOptions options;
+  options.battles = 1;
+  for (uint64_t seed : {1u, 2u, 3u, 11u, 99u}) {
+    const PlayedRun run = AutoplayInFreshFolder(seed, options);
+    EXPECT_EQ(run.lines.rfind("battle 1: level 1 won, waves 3/3", 0), 0u) << "seed " << seed << ": " << run.lines;
+  }
+}
+
 // The level the next battle plays after a run: the last line's level, one on
 // after a win.
 int NextLevel(const std::string& lines) {
