@@ -4,9 +4,11 @@
 // (the autoplay player makes those drags where the hand shows them), the battle
 // won, then the equip and upgrade tutorials in the menu. At each menu step a click
 // beside the lifted control does nothing. After a restart on the same folder every
-// completed tutorial stays completed and none begins again.
+// completed tutorial stays completed and none begins again. With PG_SCREENSHOT_DIR
+// set it writes tutorial-deck.png (the hand on the new card over the dimmed deck).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -97,7 +99,8 @@ TEST_F(WindowTutorialsGl, EveryTutorialIsPlayedByFollowingTheHandAndStaysDoneAft
   EXPECT_TRUE(battle->InMenu());
 
   // The battle, its board tutorials followed by the autoplay player's mouse.
-  AutoPlayer player(*battle, [this](const PointerEvent& e) { PostToWindow(e); });
+  auto played = std::make_unique<AutoPlayer>(*battle, [this](const PointerEvent& e) { PostToWindow(e); });
+  AutoPlayer& player = *played;
   std::vector<std::string> boardTutorialsSeen;
   player.SetBuildObserver([&] {
     for (std::string_view id : TutorialController::kBoardIds)
@@ -156,6 +159,10 @@ TEST_F(WindowTutorialsGl, EveryTutorialIsPlayedByFollowingTheHandAndStaysDoneAft
        ++clicks) {
     ASSERT_TRUE(WaitForPointed(60 * 10)) << "the hand points at a lifted control after " << steps();
     stepsSeen.push_back(steps());
+    if (steps() == "OpenUpgradePopupPanelStep/") {
+      battle->RunFrames(40);  // the hand settles on the new card in the collection
+      SaveScreenshot("tutorial-deck.png");
+    }
     ClickBesideTheHand(steps);
     ClickTheHand();
     battle->RunFrames(10);
@@ -169,6 +176,7 @@ TEST_F(WindowTutorialsGl, EveryTutorialIsPlayedByFollowingTheHandAndStaysDoneAft
   // A restart: the game quits (the quit counts as a pause, which writes the
   // pending saves) and a new engine starts on the same data folder.
   engine->NotifyPause(true);
+  played.reset();  // it holds the battle's pointer
   battle.reset();
   Engine again(7);
   ScriptedBattle restarted(again, testing::GameContent(), ScriptedBattle::Tutorials::Run);
