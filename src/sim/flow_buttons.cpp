@@ -22,7 +22,6 @@
 #include "game/screens/upgrade_panel.h"
 #include "game/screens/upgrade_panel_card_item.h"
 #include "game/screens/upgrade_popup_panel.h"
-#include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_controller.h"
 #include "game/ui/feedback_button.h"
 #include "game/ui/panel_controller.h"
