@@ -24,14 +24,9 @@ namespace {
 
 constexpr float kCollectDelay = 0.5f;
 
-// The icons the rewards screen scattered fly to their counters, with input held
-// off; the list is emptied once they have landed, and the gold display then
-// matches the balance whatever share of it the icons carried.
-Routine CollectRewards(Ref<BattleOverRewardsPanel> screen) {
-  if (HomePanel* home = PanelController::GetPanel<HomePanel>()) home->PlayInAnimation(true);
-  PanelController* panels = PanelController::Instance();
-  if (panels) panels->ToggleBlockerObject(true);
-  co_await WaitSeconds(kCollectDelay);
+// The flights of the icons the rewards screen scattered to their counters; at
+// their end the list is emptied and input is let through again.
+Sequence BuildRewardFlights(const Ref<BattleOverRewardsPanel>& screen) {
   Sequence flights = tween::MakeSequence();
   if (BattleOverRewardsPanel* rewards = screen.TryGet())
     for (const Ref<GameObject>& icon : rewards->GetRewardParticles())
@@ -42,11 +37,20 @@ Routine CollectRewards(Ref<BattleOverRewardsPanel> screen) {
     if (BattleOverRewardsPanel* rewards = screen.TryGet()) rewards->GetRewardParticles().clear();
     if (PanelController* p = PanelController::Instance()) p->ToggleBlockerObject(false);
   });
-  co_await WaitForCompletion(flights);
-  if (CurrencyController* bank = CurrencyController::Instance()) bank->ResetShown(CurrencyType::Gold);
+  return flights;
 }
 
 }  // namespace
+
+// The icons fly home with input held off, and the gold display then matches the
+// balance whatever share of it the icons carried.
+Routine IMenu::CollectRewards(Ref<BattleOverRewardsPanel> screen) {
+  if (HomePanel* home = PanelController::GetPanel<HomePanel>()) home->PlayInAnimation(true);
+  if (PanelController* panels = PanelController::Instance()) panels->ToggleBlockerObject(true);
+  co_await WaitSeconds(kCollectDelay);
+  co_await WaitForCompletion(BuildRewardFlights(screen));
+  if (CurrencyController* bank = CurrencyController::Instance()) bank->ResetShown(CurrencyType::Gold);
+}
 
 void IMenu::Init(GameflowStatePropertiesManager* /*gameflowStatePropertiesManager*/) {
   taskQueue = GetComponent<TaskQueue>();

@@ -12,6 +12,8 @@
 
 namespace pg {
 
+class BattleOverRewardsPanel;
+
 class IMenu final : public ComponentOf<IMenu>, public IGameFlowState {
  public:
   void Init(GameflowStatePropertiesManager* gameflowStatePropertiesManager) override;
@@ -28,6 +30,9 @@ class IMenu final : public ComponentOf<IMenu>, public IGameFlowState {
   void RevealNewCard(const CardData& card);
   // Opens the new-content panel alone and runs its reveal to the end.
   Routine NewContentRoutine(CardData card);
+  // The icons the rewards screen scattered fly home with input held off. A member
+  // routine: clang 14 cannot emit this one as a free function in the fuzz build.
+  Routine CollectRewards(Ref<BattleOverRewardsPanel> screen);
   void QueueTutorial(std::string_view id);
 };
 

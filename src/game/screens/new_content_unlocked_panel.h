@@ -35,7 +35,9 @@ class NewContentUnlockedPanel final : public ComponentOf<NewContentUnlockedPanel
   void ClosePanel();
 
  private:
-  static Routine Reveal(Ref<NewContentUnlockedPanel> self, CardData card);
+  // Reads the panel through `self` only, so it ends quietly if the panel goes. Not
+  // static: clang 14 cannot emit it as a static routine in the fuzz build.
+  Routine Reveal(Ref<NewContentUnlockedPanel> self, CardData card);
 };
 
 }  // namespace pg
