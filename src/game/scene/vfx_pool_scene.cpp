@@ -60,7 +60,7 @@ CoinParticle& CoinTemplate(Scene& scene) {
   GameObject& t = scene.CreateTemplate("CoinParticle");
   CoinParticle& coin = t.AddComponent<CoinParticle>();
   SpriteRenderer& sprite = t.AddComponent<SpriteRenderer>();
-  sprite.sprite = "icon_coin";
+  sprite.sprite = "coin";  // the coin every price and counter shows
   sprite.size = {0.45f, 0.45f};
   sprite.sortingOrder = kCoinOrder;
   return coin;

@@ -67,7 +67,7 @@ void AddCurrencyDisplay(ScreenParts& parts) {
   Background& coinPill = UiBackingPanel(scene, coinCounter.gameObject(), "CoinPill", Anchor::Fill(), {});
   coinPill.gameObject().GetComponent<RectTransform>()->Stretch();
   panel.items.push_back(AddItem(scene, coinPill.gameObject(), kCoinCounterSize, CurrencyType::Coin,
-                                "icon_coin", kCoinIconFallback));
+                                "coin", kCoinIconFallback));
   panel.coinPanel = &coinCounter;
 }
 
