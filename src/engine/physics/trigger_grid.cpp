@@ -33,7 +33,7 @@ void TriggerGrid::Place(ColliderRecord& rec, GridSlot& slot, const b2AABB& box) 
   const int level = LevelOf(box);
   const uint64_t key = CellOf(level, box);
   const b2Vec2 half = 0.5f * (box.upperBound - box.lowerBound);
-  b2Vec2& maxHalf = maxHalf_[level];
+  HalfExtent& maxHalf = maxHalf_[level];
   maxHalf = {std::max(maxHalf.x, half.x), std::max(maxHalf.y, half.y)};
   if (slot.placed && slot.level == level && slot.key == key) {
     cells_[level][slot.cell][slot.index].box = box;
@@ -66,8 +66,8 @@ void TriggerGrid::Remove(GridSlot& slot) {
 }
 
 void TriggerGrid::DropEmptyCells(int level) {
-  b2Vec2& maxHalf = maxHalf_[level];
-  maxHalf.SetZero();  // the boxes still there say how large they are
+  HalfExtent& maxHalf = maxHalf_[level];
+  maxHalf = {};  // the boxes still there say how large they are
   cells_[level].Rebuild([](const std::vector<Entry>& cell) { return !cell.empty(); },
                         [&](std::vector<Entry>& cell, uint32_t at) {
                           for (Entry& e : cell) {

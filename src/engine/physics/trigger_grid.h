@@ -23,9 +23,9 @@ struct ColliderRecord;
 struct GridSlot {
   bool placed = false;
   int level = 0;
-  uint64_t key = 0;     // packed cell coordinates
-  uint32_t cell = 0;    // the cell's index in its level's table
-  uint32_t index = 0;   // in the cell
+  uint64_t key = 0;    // packed cell coordinates
+  uint32_t cell = 0;   // the cell's index in its level's table
+  uint32_t index = 0;  // in the cell
 };
 
 class TriggerGrid {
@@ -56,6 +56,11 @@ class TriggerGrid {
     GridSlot* slot;
   };
   using Cells = CellTable<std::vector<Entry>>;
+  // Not a b2Vec2: its constructor leaves it unset, and a stale NaN as the pad
+  // makes every query of the level miss.
+  struct HalfExtent {
+    float x = 0, y = 0;
+  };
   static float CellSize(int level) { return kSmallestCell * static_cast<float>(1 << level); }
   static int LevelOf(const b2AABB& box);  // kLevels: oversize, all in cell 0
   static uint64_t CellOf(int level, const b2AABB& box);
@@ -66,9 +71,9 @@ class TriggerGrid {
 
   void DropEmptyCells(int level);
 
-  Cells cells_[kLevels + 1];           // by level; the last holds the oversize boxes
-  size_t placed_[kLevels + 1] = {};    // entries on each level
-  b2Vec2 maxHalf_[kLevels + 1] = {};   // no box on the level is larger (half extents)
+  Cells cells_[kLevels + 1];         // by level; the last holds the oversize boxes
+  size_t placed_[kLevels + 1] = {};  // entries on each level
+  HalfExtent maxHalf_[kLevels + 1];  // no box on the level is larger
 };
 
 template <class Visit>
@@ -83,16 +88,19 @@ void TriggerGrid::Query(const b2AABB& box, Visit&& visit) const {
     if (placed_[level] == 0) continue;
     // An entry's centre lies at most its half extent outside any box it overlaps.
     const float size = CellSize(level);
-    const b2Vec2 pad = maxHalf_[level];
-    const int64_t x0 = CellCoord(box.lowerBound.x - pad.x, size), x1 = CellCoord(box.upperBound.x + pad.x, size);
-    const int64_t y0 = CellCoord(box.lowerBound.y - pad.y, size), y1 = CellCoord(box.upperBound.y + pad.y, size);
+    const HalfExtent pad = maxHalf_[level];
+    const int64_t x0 = CellCoord(box.lowerBound.x - pad.x, size),
+                  x1 = CellCoord(box.upperBound.x + pad.x, size);
+    const int64_t y0 = CellCoord(box.lowerBound.y - pad.y, size),
+                  y1 = CellCoord(box.upperBound.y + pad.y, size);
     if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<int64_t>(cells.size())) {
       for (const auto& cell : cells.cells()) visitCell(cell);  // fewer cells than the query spans
       continue;
     }
     for (int64_t x = x0; x <= x1; ++x)
       for (int64_t y = y0; y <= y1; ++y)
-        if (uint32_t at = cells.Find(Pack(static_cast<int32_t>(x), static_cast<int32_t>(y))); at != Cells::kNone)
+        if (uint32_t at = cells.Find(Pack(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+            at != Cells::kNone)
           visitCell(cells[at]);
   }
 }
