@@ -8,14 +8,24 @@ namespace {
 Vec2 FlipY(Vec2 p) { return {p.x, static_cast<float>(Screen::height()) - p.y}; }
 }  // namespace
 
-Vec2 MainCameraScreenMapping::ScreenToWorld(Vec2 screen) const {
+std::optional<Vec2> MainCameraWorldToScreen(Vec2 world) {
   const Camera* camera = Camera::main();
-  return camera ? camera->ScreenToWorldPoint(FlipY(screen)) : screen;
+  if (!camera) return std::nullopt;
+  return FlipY(camera->WorldToScreenPoint(world));
+}
+
+std::optional<Vec2> MainCameraScreenToWorld(Vec2 screen) {
+  const Camera* camera = Camera::main();
+  if (!camera) return std::nullopt;
+  return camera->ScreenToWorldPoint(FlipY(screen));
+}
+
+Vec2 MainCameraScreenMapping::ScreenToWorld(Vec2 screen) const {
+  return MainCameraScreenToWorld(screen).value_or(screen);
 }
 
 Vec2 MainCameraScreenMapping::WorldToScreen(Vec2 world) const {
-  const Camera* camera = Camera::main();
-  return camera ? FlipY(camera->WorldToScreenPoint(world)) : world;
+  return MainCameraWorldToScreen(world).value_or(world);
 }
 
 }  // namespace pg

@@ -1,19 +1,18 @@
 #include "game/screens/world_point_follower.h"
 
 #include "engine/object/game_object.h"
-#include "engine/platform/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera_screen_mapping.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace pg {
 
 std::optional<Vec2> WorldToCanvasPoint(const RectTransform& rect, Vec3 world) {
-  const Camera* camera = Camera::main();
   const Canvas* canvas = rect.canvas();
-  if (!camera || !canvas || canvas->scaleFactor() <= 0) return std::nullopt;
-  const Vec2 screen = camera->WorldToScreenPoint(world.xy());  // origin top-left
-  return Vec2{screen.x, static_cast<float>(Screen::height()) - screen.y} / canvas->scaleFactor();
+  if (!canvas || canvas->scaleFactor() <= 0) return std::nullopt;
+  const std::optional<Vec2> screen = MainCameraWorldToScreen(world.xy());
+  if (!screen) return std::nullopt;
+  return *screen / canvas->scaleFactor();
 }
 
 bool PlaceOverWorldPoint(RectTransform& rect, Vec3 world, Vec2 offset) {

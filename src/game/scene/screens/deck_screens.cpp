@@ -72,7 +72,7 @@ UpgradePanelCardUIItem& AddCardItem(Scene& scene, GameObject& parent, const std:
   UpgradePanelCardUIItem& item = card.AddComponent<UpgradePanelCardUIItem>();
   item.button = &button;
   item.backgroundImage = &back;
-  item.weaponNameText = &UiLabel(scene, card, "Name", "", 27, Anchor::Top(), {280, 60}, {0, -40});
+  item.weaponNameText = &UiLabel(scene, card, "Name", "", 24, Anchor::Top(), {280, 60}, {0, -40});
   item.weaponImage = &UiSprite(scene, card, "Icon", "", Anchor::Centre(), {210, 210}, {0, 30});
   item.levelText = &UiLabel(scene, card, "Level", "", 44, Anchor::Bottom(), {280, 60}, {0, 128});
   const PiecesBar bar = AddPiecesBar(scene, card, Anchor::Bottom(), {264, 68}, {0, 52}, 46);
