@@ -17,6 +17,8 @@ class SceneFixture : public ::testing::Test {
   void RunFrames(int count = 1) {
     for (int i = 0; i < count; ++i) engine.Frame(kFrame);
   }
+  // As many frames as `seconds` hold, rounded to the nearest.
+  void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
   GameObject& CreateInactive(std::string name, GameObject* parent = nullptr) {
     GameObject& g = scene.CreateObject(std::move(name), parent);
     g.SetActive(false);

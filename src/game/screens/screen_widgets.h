@@ -21,6 +21,7 @@ class UiText;
 namespace screen_style {
 inline constexpr Color kPanel{0.13f, 0.20f, 0.36f, 0.96f};
 inline constexpr Color kPanelOutline{0.05f, 0.08f, 0.16f, 1};
+inline constexpr Color kBarBack{0.05f, 0.08f, 0.16f, 1};  // the track of a progress bar
 inline constexpr Color kButtonGreen{0.30f, 0.78f, 0.33f, 1};
 inline constexpr Color kButtonBlue{0.22f, 0.55f, 0.95f, 1};
 inline constexpr Color kButtonRed{0.90f, 0.28f, 0.24f, 1};
@@ -51,15 +52,15 @@ UiText& UiLabel(Scene& scene, GameObject& parent, std::string_view name, std::st
 UiImage& UiSprite(Scene& scene, GameObject& parent, std::string_view name, std::string sprite, Anchor anchor,
                   Vec2 size, Vec2 at = {});
 // A rounded, outlined panel of `fill`.
-Background& UiPanel(Scene& scene, GameObject& parent, std::string_view name, Anchor anchor, Vec2 size, Vec2 at = {},
-                    Color fill = screen_style::kPanel);
+Background& UiPanel(Scene& scene, GameObject& parent, std::string_view name, Anchor anchor, Vec2 size,
+                    Vec2 at = {}, Color fill = screen_style::kPanel);
 // The same as a backing only: presses pass through it to what lies beneath.
 Background& UiBackingPanel(Scene& scene, GameObject& parent, std::string_view name, Anchor anchor, Vec2 size,
                            Vec2 at = {}, Color fill = screen_style::kPanel);
 // A rounded button of `fill` with a centred label (empty: none), the shared press
 // feedback and a colour-tint disabled look.
-FeedbackButton& UiButton(Scene& scene, GameObject& parent, std::string_view name, std::string label, Anchor anchor,
-                         Vec2 size, Vec2 at = {}, Color fill = screen_style::kButtonGreen);
+FeedbackButton& UiButton(Scene& scene, GameObject& parent, std::string_view name, std::string label,
+                         Anchor anchor, Vec2 size, Vec2 at = {}, Color fill = screen_style::kButtonGreen);
 // The label a UiButton made, or null.
 UiText* ButtonLabel(FeedbackButton& button);
 

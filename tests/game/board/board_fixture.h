@@ -225,7 +225,6 @@ class BoardFixture : public SceneFixture {
   }
   Pipe& PipeIn(int cell) { return *dynamic_cast<Pipe*>(board->GetCellData(cell)->Building()); }
   BoardCellData& Cell(int id) { return *board->GetCellData(id); }
-  void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   ScopedLogCapture log;
   RecordingHaptics haptics;

@@ -21,7 +21,6 @@ class ClearAwayTest : public test::SceneFixture {
     clear->parents.emplace_back(&p);
     return p;
   }
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
 
   AnimateAndDestroy* clear = nullptr;
 };

@@ -20,7 +20,6 @@ class EnvironmentTest : public test::SceneFixture {
     root.SetActive(true);
     env->Init();
   }
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
   float ParentY() const { return env->environmentParent->transform().position().y; }
   static float Y(const Ref<GameObject>& g) { return g->transform().position().y; }
   float MiddleScaleShown() const { return env->middle->transform().localScale().y; }

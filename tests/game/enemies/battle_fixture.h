@@ -219,7 +219,6 @@ class BattleFixture : public SceneFixture {
   Enemy& Living(size_t i) { return *waves->active().at(i).get(); }
   // Hit that leaves no doubt.
   static void Kill(Enemy& e) { e.OnTakeDamage(1 << 20, Rarity::Common, {0, 1}, false, false); }
-  void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
   float Now() { return engine.time().time(); }
 
   ScopedLogCapture log;

@@ -78,7 +78,6 @@ class WallFixture : public SceneFixture {
   }
   void EnterBattle() { game->gameFlowStateMachine()->SetState<IBattle>(); }
   void EndBattle() { game->gameFlowStateMachine()->SetState<IGameOver>(); }
-  void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
   GameObject& Stage(int index) const { return *wall->wallLevels[static_cast<size_t>(index)]; }
   Transform& Chunk(int stage, int index) const { return *Stage(stage).transform().GetChild(index); }

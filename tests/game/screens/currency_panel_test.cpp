@@ -54,7 +54,6 @@ class CurrencyPanelTest : public test::ProgressionFixture {
     panels.canvas = canvasObject;
     Start(panels);
   }
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
   const std::string& Shown(CurrencyType type) const { return panel->GetCurrencyItem(type)->text->text(); }
   float GoldBarY() const { return panel->mainMenuPanel->anchoredPosition().y; }
   float CoinCounterX() const { return panel->coinPanel->anchoredPosition().x; }

@@ -59,7 +59,6 @@ class MenuScreensFixture : public UiFixture {
                           SavedDataController::Settings{sfx, haptics})
                     .ok);
   }
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
   template <class T>
   T& Screen() {
     T* panel = PanelController::GetPanel<T>();

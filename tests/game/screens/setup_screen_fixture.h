@@ -50,7 +50,6 @@ class SetupScreenFixture : public UiFixture {
     RunSeconds(0.3f);  // the start-up closes end
   }
 
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
   void OpenSetup() {
     panels->SetActivePanels({typeid(InGameGeneralPanel), typeid(BuildingSetupPanel)});
     RunSeconds(0.3f);

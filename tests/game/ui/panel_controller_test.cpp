@@ -49,7 +49,6 @@ class PanelControllerTest : public test::SceneFixture {
     controller->Init();
     RunSeconds(0.3f);  // the start-up fade-outs end
   }
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
   static float Alpha(const Panel& p) { return p.canvasGroup->alpha; }
   static bool Active(const Panel& p) { return p.gameObject().activeSelf(); }
 

@@ -17,7 +17,6 @@ class SimplePopupTest : public test::SceneFixture {
     content->SetActive(false);
     popup->content = content;
   }
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
   bool Shown() const { return content->activeSelf(); }
 
   SimplePopup* popup = nullptr;

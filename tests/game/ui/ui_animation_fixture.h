@@ -1,8 +1,6 @@
 #pragma once
 // A UI scene for the pop and looping animations: an element on the canvas, time
 // run in fixed frames, readings of its scale, rotation and anchored position.
-#include <cmath>
-
 #include "common/ui_fixture.h"
 #include "engine/object/game_object.h"
 
@@ -10,7 +8,6 @@ namespace pg::test {
 
 class UiAnimationFixture : public UiFixture {
  protected:
-  void RunSeconds(float s) { RunFrames(static_cast<int>(std::lround(s * 60))); }
   // A fresh element, inactive so a test sets its components up before they wake.
   GameObject& Element(const char* name = "Element") {
     GameObject& g = Box(name, {200, 200}, {100, 100}).gameObject();

@@ -46,7 +46,6 @@ class FlyingRewardTest : public test::ProgressionFixture {
     c.Init(amount, at);
     return c;
   }
-  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60 + 0.5f)); }
   int Shown() const { return bank->GetDisplayedAmount(kCoin); }
 
   CurrencyController* bank = nullptr;

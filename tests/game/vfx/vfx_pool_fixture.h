@@ -16,7 +16,6 @@ class VfxPoolFixture : public SceneFixture {
     pool = &AddVfxElementPool(scene, root);
     root.SetActive(true);
   }
-  void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
   // Copies of T the pool has made, and those of them on show.
   template <class T>

@@ -24,7 +24,6 @@ namespace {
 using namespace screen_style;
 
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kBarBack{0.05f, 0.08f, 0.16f, 1};
 constexpr Color kLockedShade{0.05f, 0.07f, 0.14f, 0.78f};
 constexpr Color kDeckBack{0.10f, 0.16f, 0.30f, 1};
 constexpr Color kEmptySlot{0.18f, 0.25f, 0.42f, 1};

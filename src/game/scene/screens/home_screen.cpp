@@ -20,7 +20,6 @@ namespace style = screen_style;
 constexpr Color kGoldText{1, 0.84f, 0.30f, 1};
 constexpr Color kHpText{0.62f, 0.85f, 1, 1};
 constexpr Color kNextHpText{0.55f, 0.95f, 0.45f, 1};
-constexpr Color kBarBack{0.05f, 0.08f, 0.16f, 1};
 
 // World units: the preview's size and where the extra models of a group stand
 // around the first one.
@@ -79,7 +78,7 @@ void AddLevelBlock(Scene& scene, GameObject& panel, HomePanel& home) {
                             {1000, 130}, {0, -100});
 
   RectTransform& bar = UiBox(scene, block, "ProgressSlider", Anchor::Point({0.5f, 0}), {900, 90}, {0, 105});
-  Background& back = UiPanel(scene, bar.gameObject(), "Back", Anchor::Fill(), {}, {}, kBarBack);
+  Background& back = UiPanel(scene, bar.gameObject(), "Back", Anchor::Fill(), {}, {}, style::kBarBack);
   back.SetRadiusUniform(45);
   back.gameObject().GetComponent<RectTransform>()->Stretch();
   RectTransform& fill = UiBox(scene, bar.gameObject(), "Fill", Anchor::Fill(), {});
